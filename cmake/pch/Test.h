@@ -1,0 +1,3 @@
+// What every test needs.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
