@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/CompletionSource.h"
+#include "engine/core/Task.h"
+
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <type_traits>
+#include <vector>
+
+namespace Engine
+{
+
+/// The engine's worker threads. The pool grows when all its threads are busy, so a job may block.
+class ThreadPool
+{
+public:
+    /// Runs `job` on a worker. What it throws goes to the console's exception channel.
+    static void Post(std::function<void()> job);
+
+    /// Runs `job` on a worker and resumes the awaiting task on the main thread with its result or error. Cancelling the
+    /// task does not stop the job, so the job must own all that it uses.
+    template <typename Job>
+    static Task<std::invoke_result_t<Job&>> Run(Job job)
+    {
+        using Result = std::invoke_result_t<Job&>;
+        CompletionSource<Result> outcome;
+        // Waiting begins first, so that the task ends in a later frame however quick the job is.
+        Task<Result> task = outcome.Wait();
+        Post([outcome, shared = std::make_shared<Job>(std::move(job))] {
+            std::exception_ptr error;
+            try
+            {
+                if constexpr (std::is_void_v<Result>)
+                {
+                    (*shared)();
+                    outcome.TrySetResult();
+                }
+                else
+                    outcome.TrySetResult((*shared)());
+                return;
+            }
+            catch (...)
+            {
+                error = std::current_exception();
+            }
+            outcome.TrySetException(std::move(error));
+        });
+        return task;
+    }
+
+    /// Calls `job(0)` to `job(count - 1)` side by side, with the calling thread lending a hand, and returns when all
+    /// have ended. Gives the errors that they threw, in index order.
+    static std::vector<std::exception_ptr> ForEach(std::size_t count, const std::function<void(std::size_t)>& job);
+
+    /// Whether no job is queued or running.
+    static bool IsIdle();
+
+    /// Finishes the queued jobs and joins the threads; later jobs are dropped. Also done when the process exits.
+    static void ShutDown();
+};
+
+}
