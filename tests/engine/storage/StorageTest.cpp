@@ -1,0 +1,178 @@
+#include "engine/core/Errors.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/storage/BuildSettings.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/ProtectedStore.h"
+#include "support/FullDisk.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Engine;
+using namespace Testing;
+namespace fs = std::filesystem;
+
+namespace
+{
+
+constexpr int WEALTH = 1'000'000;
+
+/// Trades a coin for a key in every frame, and tells the parent each count that has been committed.
+[[noreturn]] void TradeForEver(const fs::path& folder, int pipe)
+{
+    OpenStorage(folder);
+    for (int keys = Preferences::GetInt("keys") + 1;; ++keys)
+    {
+        Preferences::SetInt("coins", WEALTH - keys);
+        Preferences::SetString("filler", std::string(20'000, static_cast<char>('a' + keys % 26)));
+        Preferences::SetInt("keys", keys);
+        FrameLoop::Step();
+        if (write(pipe, &keys, sizeof keys) != sizeof keys)
+            _exit(1);
+    }
+}
+
+}
+
+TEST(Preferences, KeepEachTypeAcrossARestart)
+{
+    const TempStorage storage;
+    const std::string awkward("0012\0'; --", 10);
+    Preferences::SetInt("gone", 1);
+    Preferences::Save();
+    Preferences::DeleteAll();
+    Preferences::SetInt("int", -7);
+    Preferences::SetFloat("float", 2.0f);
+    Preferences::SetString("text", awkward);
+    Preferences::SetString("empty", "");
+    storage.Reopen();
+
+    EXPECT_THAT(Preferences::Keys(), testing::ElementsAre("empty", "float", "int", "text"));
+    EXPECT_EQ(Preferences::GetInt("int"), -7);
+    EXPECT_EQ(Preferences::GetFloat("float"), 2.0f);
+    EXPECT_EQ(Preferences::GetString("text"), awkward);
+    EXPECT_EQ(Preferences::GetString("empty", "default"), "");
+    EXPECT_EQ(Preferences::GetInt("float", 5), 5);
+}
+
+TEST(Preferences, AKillKeepsWholeFramesOnly)
+{
+    const TempFolder folder;
+    for (int frames = 1; frames < 100; frames += 7)
+    {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        if (child == 0)
+            TradeForEver(folder.Path(), ends[1]);
+        close(ends[1]);
+
+        int committed = 0;
+        for (int frame = 0; frame < frames; ++frame)
+            ASSERT_EQ(read(ends[0], &committed, sizeof committed), ssize_t{sizeof committed});
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        close(ends[0]);
+
+        ASSERT_TRUE(OpenStorage(folder.Path()));
+        EXPECT_GE(Preferences::GetInt("keys"), committed);
+        EXPECT_EQ(Preferences::GetInt("coins") + Preferences::GetInt("keys"), WEALTH);
+        CloseStorage();
+    }
+}
+
+TEST(Preferences, AFullDiskIsReportedAndOutlasted)
+{
+    const TempStorage storage;
+    const LogCapture log;
+    {
+        const FullDisk full;
+        Preferences::SetInt("coins", 5);
+        EXPECT_FALSE(Preferences::Save());
+        FrameLoop::Advance(3s);
+        EXPECT_EQ(Preferences::GetInt("coins"), 5);
+    }
+    EXPECT_EQ(log.Errors().size(), 1u);
+
+    FrameLoop::Advance(2s);
+    const FullDisk nothingLeftToWrite;
+    EXPECT_TRUE(Preferences::Save());
+}
+
+TEST(Preferences, ADamagedFileIsSetAsideUnchanged)
+{
+    const TempFolder folder;
+    const fs::path file = folder / "preferences.db";
+    ASSERT_TRUE(Preferences::Open(file));
+    Preferences::SetString("long", std::string(30'000, 'x'));
+    Preferences::Close();
+    const std::string whole = *ReadFile(file);
+
+    const std::pair<std::string, std::string> cases[] = {{std::string(5000, '?'), "preferences.db.damaged"},
+                                                         {whole.substr(0, 9000), "preferences.db.damaged-2"}};
+    for (const auto& [content, aside] : cases)
+    {
+        ASSERT_TRUE(WriteFileWhole(file, content));
+        EXPECT_TRUE(Preferences::Open(file));
+        Preferences::SetInt("coins", 1);
+        EXPECT_TRUE(Preferences::Save());
+        Preferences::Close();
+        EXPECT_EQ(ReadFile(folder / aside), content);
+    }
+}
+
+TEST(ProtectedStore, KeepsSecretsEncryptedAndNoticesTampering)
+{
+    const TempStorage storage;
+    ProtectedStore::Set("password", "hunter2");
+    ASSERT_TRUE(ProtectedStore::Save());
+    ProtectedStore::Set("password", "never saved");
+    storage.Reopen();
+    EXPECT_EQ(ProtectedStore::Get("password"), "hunter2");
+
+    for (const char* name : {"protected.dat", "protected.key"})
+        EXPECT_EQ(fs::status(storage / name).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    std::string content = *ReadFile(storage / "protected.dat");
+    EXPECT_THAT(content, testing::Not(testing::HasSubstr("hunter2")));
+
+    content[content.size() / 2] ^= 1;
+    ASSERT_TRUE(WriteFileWhole(storage / "protected.dat", content));
+    storage.Reopen();
+    EXPECT_EQ(ProtectedStore::Get("password"), std::nullopt);
+    EXPECT_EQ(ReadFile(storage / "protected.dat.damaged"), content);
+}
+
+TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElse)
+{
+    const TempFolder folder;
+    ASSERT_TRUE(WriteFileWhole(folder / "new/file", "old"));
+    {
+        const FullDisk full;
+        EXPECT_FALSE(WriteFileWhole(folder / "new/file", "replacement"));
+    }
+    EXPECT_EQ(ReadFile(folder / "new/file"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "new"), {}), 1);
+    EXPECT_EQ(ReadFile(folder / "new/file", 2), std::nullopt);
+    EXPECT_EQ(ReadFile(folder / "new"), std::nullopt);
+}
+
+TEST(Files, ANameFromOutsideStaysInItsFolder)
+{
+    EXPECT_EQ(PathInside("/cache", "maps/1..2.jpg"), fs::path("/cache/maps/1..2.jpg"));
+    for (const std::string_view name : {"", ".", "..", "../x", "a/../../x", "/etc/passwd", "a\\b", "a\nb"})
+        EXPECT_EQ(PathInside("/cache", name), std::nullopt) << name;
+}
+
+TEST(BuildSettings, OverridesMergeByKey)
+{
+    BuildSettings::Merge({{"test", {{"host", "a.invalid"}, {"port", 1}}}});
+    BuildSettings::Merge({{"test", {{"port", 2}}}});
+    EXPECT_EQ(BuildSettings::GetString("test.host"), "a.invalid");
+    EXPECT_EQ(BuildSettings::GetInt("test.port"), 2);
+    EXPECT_EQ(BuildSettings::GetInt("test.host.deeper", 9), 9);
+    EXPECT_THROW(BuildSettings::MergeFile("/no/such/file"), FormatException);
+}
