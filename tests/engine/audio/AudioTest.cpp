@@ -35,8 +35,8 @@ protected:
     {
         const auto file = _folder / fmt::format("sound/{}.ogg", name);
         std::filesystem::create_directories(file.parent_path());
-        const auto command = fmt::format("sox -D -r 44100 -n -c 2 -C 10 '{}' trim 0 {} dcshift {}", file.string(),
-                                         seconds, level);
+        const auto command =
+            fmt::format("sox -D -r 44100 -n -c 2 -C 10 '{}' trim 0 {} dcshift {}", file.string(), seconds, level);
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 
