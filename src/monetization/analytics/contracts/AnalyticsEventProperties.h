@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Json.h"
+
+namespace Corvana::Framework
+{
+
+/// The base of every record that an analytics call carries.
+///
+/// Callers fill a record; trackers get its read-only contract, which is the same type made const and named with an `I`.
+struct AnalyticsEventProperties
+{
+    virtual ~AnalyticsEventProperties() = default;
+
+    /// An object, or null until the first property is assigned.
+    Engine::Json CustomProperties;
+
+    /// Null while there are none.
+    const Engine::Json* TryGetCustomProperties() const
+    {
+        return CustomProperties.is_object() ? &CustomProperties : nullptr;
+    }
+};
+
+using IAnalyticsEventProperties = const AnalyticsEventProperties;
+
+}
