@@ -57,7 +57,7 @@ function(bingo_set_up target pch_suffix)
     set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
     if(ARG_QT)
         target_link_libraries(${target} PUBLIC Qt6::Quick)
-        set_target_properties(${target} PROPERTIES AUTOMOC ON)
+        set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOMOC_EXECUTABLE ${PROJECT_SOURCE_DIR}/cmake/guarded-moc)
         target_precompile_headers(${target} REUSE_FROM pch_qt${pch_suffix})
     else()
         target_precompile_headers(${target} REUSE_FROM pch_plain${pch_suffix})
@@ -75,7 +75,7 @@ function(bingo_program name)
 endfunction()
 
 # A GoogleTest program. ctest runs each of its cases in a process of its own, under `LABEL`.
-# THREADED adds the label "threaded", which ThreadSanitizer runs. Tests that use Qt bring their own main().
+# THREADED adds the label "threaded", which ThreadSanitizer runs. For Qt, see support/SceneTest.h.
 function(bingo_tests name)
     cmake_parse_arguments(TEST "THREADED" "LABEL" "" ${ARGN})
     add_executable(${name})

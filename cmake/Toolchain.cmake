@@ -23,6 +23,8 @@ set(BINGO_SERVED_DIR ${PROJECT_BINARY_DIR}/served)
 # -fPIC and -pthread are given to everything, since a precompiled header fits only code with the same flags.
 add_compile_options(-fPIC -pthread -Wall -Wextra -Wshadow -Werror -Wno-missing-field-initializers
                     "SHELL:-Xclang -fno-pch-timestamp")
+# libstdc++ 12 uses its own deprecated functions inside std::stable_sort, and clang blames the caller.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-pthread -fuse-ld=lld)
 
 if(BINGO_SANITIZERS)

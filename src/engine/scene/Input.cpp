@@ -1,0 +1,108 @@
+#include "engine/scene/Input.h"
+
+#include "engine/core/Errors.h"
+#include "engine/scene/Geometry.h"
+#include "engine/scene/Stage.h"
+
+#include <QKeyEvent>
+#include <QPointerEvent>
+#include <QQuickItem>
+
+#include <ranges>
+#include <utility>
+
+namespace Engine
+{
+namespace
+{
+
+bool backPressed = false;
+bool pointerWentDown = false;
+QPointF pointerPosition;
+
+bool IsBackKey(const QKeyEvent& key)
+{
+    return !key.isAutoRepeat() && (key.key() == Qt::Key_Escape || key.key() == Qt::Key_Back);
+}
+
+void CollectAt(QQuickItem& item, QPointF position, std::vector<QQuickItem*>& items)
+{
+    const bool inside = item.contains(item.mapFromScene(position));
+    if (!item.isVisible() || (item.clip() && !inside))
+        return;
+
+    const auto children = ChildrenInDrawingOrder(item);
+    for (QQuickItem* child : children | std::views::reverse)
+        CollectAt(*child, position, items);
+    if (inside)
+        items.push_back(&item);
+}
+
+}
+
+bool Input::BackPressed()
+{
+    return backPressed;
+}
+
+bool Input::TakeBack()
+{
+    return std::exchange(backPressed, false);
+}
+
+bool Input::PointerWentDown()
+{
+    return pointerWentDown;
+}
+
+QPointF Input::PointerPosition()
+{
+    return pointerPosition;
+}
+
+std::vector<QQuickItem*> Input::ItemsAt(QPointF position)
+{
+    std::vector<QQuickItem*> items;
+    CollectAt(Stage::Current().Root(), position, items);
+    return items;
+}
+
+std::vector<std::string> Input::NamesAt(QPointF position)
+{
+    std::vector<std::string> names;
+    for (const QQuickItem* item : ItemsAt(position))
+    {
+        if (!item->objectName().isEmpty())
+            names.push_back(item->objectName().toStdString());
+    }
+    return names;
+}
+
+void Input::Observe(const QEvent& event)
+{
+    switch (event.type())
+    {
+    case QEvent::KeyPress:
+        if (IsBackKey(static_cast<const QKeyEvent&>(event)))
+        {
+            backPressed = true;
+            RunGuarded([] { OnBack.Raise(); });
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin: pointerWentDown = true; [[fallthrough]];
+    case QEvent::MouseMove:
+    case QEvent::TouchUpdate:
+        pointerPosition = static_cast<const QPointerEvent&>(event).points().first().position();
+        break;
+    default: break;
+    }
+}
+
+void Input::EndFrame()
+{
+    backPressed = false;
+    pointerWentDown = false;
+}
+
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Engine
+{
+
+/// Chooses the software renderer, and sends Qt's messages to the console. Qt's warnings about QML are faults in the
+/// scene data, so they go to the exception channel. Call it before making the `QGuiApplication`.
+void SetUpQt();
+
+}
