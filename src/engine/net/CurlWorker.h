@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/CompletionSource.h"
+#include "engine/net/CurlTransfer.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Engine
+{
+
+/// The one thread that carries all HTTP transfers side by side and keeps their connections open for reuse.
+class CurlWorker
+{
+public:
+    /// Starts the thread on first use. It is joined when the process exits.
+    static CurlWorker& Instance();
+
+    CurlWorker();
+
+    /// The transfer belongs to the thread until `outcome` is set.
+    void Start(std::shared_ptr<CurlTransfer> transfer, CompletionSource<CURLcode> outcome);
+
+    /// Drops the transfer, if it is still under way, without setting its outcome.
+    void Abort(std::shared_ptr<CurlTransfer> transfer);
+
+private:
+    struct Job
+    {
+        std::shared_ptr<CurlTransfer> transfer;
+        CompletionSource<CURLcode> outcome;
+    };
+
+    void Work();
+    bool TakeOrders();
+    void ReportFinished();
+    void Stop();
+
+    CURLM* _multi;
+    std::map<CURL*, Job> _running;
+
+    std::mutex _mutex;
+    std::vector<Job> _toStart;
+    std::vector<std::shared_ptr<CurlTransfer>> _toAbort;
+    bool _stopping = false;
+
+    std::thread _thread;
+};
+
+}
