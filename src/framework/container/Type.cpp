@@ -39,6 +39,14 @@ void Append(std::vector<T>& list, const std::vector<T>& more)
 
 }
 
+Type Type::Of(const Service& service)
+{
+    // What QML makes of a class is a subclass of Qt's own, which no registration could name.
+    const Type type(typeid(service));
+    const auto* subclass = dynamic_cast<const abi::__si_class_type_info*>(&typeid(service));
+    return subclass && type.Name().starts_with("QQmlElement<") ? Type(*subclass->__base_type) : type;
+}
+
 bool Type::Enlist(const std::type_info& info, Describer describer)
 {
     auto& catalogue = TheCatalogue();

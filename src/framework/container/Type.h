@@ -24,7 +24,7 @@ public:
     explicit Type(const std::type_info& info) : _index(info) {}
 
     /// The concrete class of `service`.
-    static Type Of(const Service& service) { return Type(typeid(service)); }
+    static Type Of(const Service& service);
 
     /// Defined in Descriptor.h.
     template <class T>
