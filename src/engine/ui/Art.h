@@ -9,7 +9,7 @@ namespace Engine
 
 /// Shows one of the packaged drawings: `Art { name: "icons/coin" }` is art/icons/coin.svg, at its own size unless it
 /// is given one. Items that show the same drawing at the same size share one image.
-class Art : public RasterItem
+class Art : public Engine::RasterItem
 {
     Q_OBJECT
     QML_ELEMENT

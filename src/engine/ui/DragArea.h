@@ -9,7 +9,7 @@ namespace Engine
 
 /// A component that can be dragged across, also when the finger comes down on a button inside it: the button then
 /// loses its press. Distances are in the component's own units, y down.
-class DragArea : public Component
+class DragArea : public Engine::Component
 {
     Q_OBJECT
     QML_ANONYMOUS

@@ -6,7 +6,7 @@ namespace Engine
 {
 
 /// Shows an image that code has decoded, such as a downloaded one.
-class Picture : public RasterItem
+class Picture : public Engine::RasterItem
 {
     Q_OBJECT
     QML_ELEMENT

@@ -7,7 +7,7 @@ namespace Engine
 
 /// A view that fills the screen, keeps presses from whatever lies behind it, and is destroyed once it has hidden.
 /// The game's popups derive from it and are opened through `Popups`.
-class Popup : public View
+class Popup : public Engine::View
 {
     Q_OBJECT
     QML_ELEMENT

@@ -9,7 +9,7 @@ namespace Engine
 
 /// Shows part of a larger content, which the player drags along one axis and which glides on when let go. The items
 /// declared inside it are the content; unless told otherwise, that reaches as far as they do.
-class ScrollView : public DragArea
+class ScrollView : public Engine::DragArea
 {
     Q_OBJECT
     QML_ELEMENT

@@ -13,6 +13,8 @@ Text {
     verticalAlignment: Text.AlignVCenter
     wrapMode: Text.WordWrap
     fontSizeMode: Text.Fit
+    // Without a line limit, a text that has no height of its own shrinks to one line instead of wrapping.
+    maximumLineCount: 1000
     minimumPixelSize: 16
     font.pixelSize: 48
 }

@@ -12,7 +12,7 @@ namespace Engine
 
 /// Plays one of its timelines at a time, by name, while it is visible. Code says what happens ("Open"); QML says how
 /// that looks. Two players over the same items make two layers, such as a walk and a talking mouth.
-class TimelinePlayer : public Component
+class TimelinePlayer : public Engine::Component
 {
     Q_OBJECT
     QML_ELEMENT

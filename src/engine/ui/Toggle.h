@@ -29,7 +29,7 @@ private:
 };
 
 /// The behaviour of a switch or, in a group, of a radio button.
-class Toggle : public Button
+class Toggle : public Engine::Button
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(ToggleBase)

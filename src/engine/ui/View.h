@@ -10,7 +10,7 @@ namespace Engine
 
 /// A part of the screen that is shown and hidden with a transition, on real time. QML says how that looks by binding
 /// to `presence`, and never sets `visible`. A view takes no presses while it hides.
-class View : public Component
+class View : public Engine::Component
 {
     Q_OBJECT
     QML_ELEMENT

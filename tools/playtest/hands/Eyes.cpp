@@ -157,7 +157,7 @@ std::vector<std::string> VisibleTexts()
     std::vector<std::string> texts;
     for (const QQuickItem* item : Engine::ItemsIn(Stage::Current().Root()))
     {
-        if (!item->inherits("QQuickText") || !IsSeen(*item))
+        if (!(item->inherits("QQuickText") || item->inherits("App::OutlinedText")) || !IsSeen(*item))
             continue;
         // An outline or a shadow is the same text drawn again.
         if (auto text = item->property("text").toString().toStdString();

@@ -1,0 +1,94 @@
+import QtQuick
+import Engine.Ui
+import Game
+
+// A button with, from left to right and each optional: an icon, a caption (over a smaller note), and a price.
+ButtonBase {
+    id: control
+
+    property color color: Theme.green
+    property alias term: caption.term
+    property alias args: caption.args
+    property alias text: caption.text
+    property string note
+    property int textSize: Theme.buttonSize
+    property string icon
+    property string price
+    // Empty for a price in real money.
+    property string priceIcon: "items/coin"
+
+    implicitWidth: 520
+    implicitHeight: 150
+
+    ButtonFace {
+        id: face
+        button: control
+        color: control.color
+        radius: Math.min(control.height * 0.38, 60)
+
+        Row {
+            id: row
+
+            readonly property real room: control.width - 52 - (lead.visible ? lead.width + spacing : 0)
+                                         - (tag.visible ? tag.width + spacing : 0)
+
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: 3
+            height: parent.height - 16
+            spacing: 12
+
+            Art {
+                id: lead
+                visible: name !== ""
+                name: control.icon
+                width: row.height * 0.76
+                height: row.height
+            }
+
+            Column {
+                visible: caption.text !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(Math.max(caption.implicitWidth, footnote.implicitWidth), row.room)
+                spacing: -10
+
+                Title {
+                    id: caption
+                    width: parent.width
+                    height: footnote.visible ? row.height * 0.64 : row.height
+                    font.pixelSize: control.textSize
+                    outlineColor: face.outlineColor
+                }
+
+                Title {
+                    id: footnote
+                    visible: text !== ""
+                    width: parent.width
+                    height: row.height * 0.4
+                    text: control.note
+                    font.pixelSize: Theme.smallSize
+                    outlineColor: face.outlineColor
+                }
+            }
+
+            Row {
+                id: tag
+                visible: control.price !== ""
+
+                Art {
+                    visible: name !== ""
+                    name: control.priceIcon
+                    width: row.height * 0.6
+                    height: row.height
+                }
+
+                Title {
+                    width: Math.min(implicitWidth, control.width - (control.priceIcon ? 52 + row.height * 0.6 : 52))
+                    height: row.height
+                    text: control.price
+                    font.pixelSize: control.textSize
+                    outlineColor: face.outlineColor
+                }
+            }
+        }
+    }
+}

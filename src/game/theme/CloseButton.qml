@@ -1,0 +1,7 @@
+import QtQuick
+import Game
+
+RoundButton {
+    color: Theme.red
+    icon: "icons/close"
+}

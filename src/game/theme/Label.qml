@@ -1,0 +1,11 @@
+import QtQuick
+import Engine.Ui
+import Game
+
+// Running text on paper. Give it a width and it wraps; give it a height too and it shrinks to fit.
+TextBase {
+    color: Theme.ink
+    font.family: Theme.family
+    font.bold: Theme.bold
+    font.pixelSize: Theme.bodySize
+}

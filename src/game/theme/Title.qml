@@ -1,0 +1,18 @@
+import QtQuick
+import Engine.Ui
+import Game
+
+// Outlined lettering for headings, captions and anything that lies on colour or on a picture. Like a Label it shows
+// either `text` or the translation of `term`.
+OutlinedText {
+    property string term
+    property var args: []
+
+    text: term ? Translator.Translate(Translator.language, term, args) : ""
+    color: Theme.white
+    outlineColor: Theme.ink
+    font.family: Theme.family
+    font.bold: Theme.bold
+    font.pixelSize: Theme.titleSize
+    font.letterSpacing: 1.5
+}

@@ -1,0 +1,71 @@
+#include "support/SceneTest.h"
+
+#include <QImage>
+
+#include <filesystem>
+
+namespace
+{
+
+class Theme : public Testing::SceneTest
+{
+protected:
+    /// The part of the window that is not the white of the sheet behind `lettering`.
+    QRect InkOf(const std::string& lettering)
+    {
+        Load("import Game; Rectangle { anchors.fill: parent; color: 'white'; " + lettering + " }");
+        Engine::FrameLoop::Step();
+        const QImage picture = Playtest::Screenshot();
+        QRect ink;
+        for (int y = 0; y < picture.height(); ++y)
+        {
+            for (int x = 0; x < picture.width(); ++x)
+            {
+                if (picture.pixelColor(x, y) != Qt::white)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        return ink;
+    }
+};
+
+// The fixture fails on any QML warning, such as a missing drawing or a binding loop. The pictures are for people.
+TEST_F(Theme, EveryControlLoadsCleanly)
+{
+    for (const std::string name : {"Controls", "Reward"})
+    {
+        Load("Loader { anchors.fill: parent; source: 'file://" SHOWCASE_FOLDER "/" + name + ".qml' }");
+        Engine::FrameLoop::Step();
+        Playtest::SaveScreenshot(std::filesystem::path(PICTURE_FOLDER) / (name + ".png"));
+    }
+}
+
+TEST_F(Theme, ALongTitleWrapsAndShrinksInsideItsBox)
+{
+    const QRect box(50, 50, 200, 100);
+    const QRect ink =
+        InkOf("Title { x: 100; y: 100; width: 400; height: 200; text: 'Zusätzliche Kugeln für ein kurzes Video' }");
+    EXPECT_TRUE(box.contains(ink, true)) << "it touches an edge, so it is cut";
+    EXPECT_GT(ink.height(), box.height() / 2) << "it shrank to one line instead of wrapping";
+}
+
+TEST_F(Theme, CountingDigitsKeepTheirWidth)
+{
+    const auto* narrow = Load("import Game; Digits { text: '111' }");
+    const auto* wide = Load("import Game; Digits { text: '808' }");
+    EXPECT_GT(narrow->width(), 0);
+    EXPECT_EQ(narrow->width(), wide->width());
+}
+
+TEST_F(Theme, ATooTallPopupKeepsItsButtonsWithinReach)
+{
+    Load(R"(import Game; Popup { id: tall; anchors.fill: parent; shownAtStart: true
+        PopupFrame { popup: tall; title: "Tall"
+            Item { width: 1; height: 2600 }
+            Button { objectName: "Last" } } })");
+    Engine::FrameLoop::Step();
+    for (const char* name : {"CloseButton", "Last"})
+        EXPECT_TRUE(Playtest::ReachOf(name).Point) << Playtest::ReachOf(name).Obstacle;
+}
+
+}
