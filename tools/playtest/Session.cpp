@@ -1,0 +1,172 @@
+#include "playtest/Session.h"
+
+#include "app/GameInstance.h"
+#include "engine/core/Console.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Random.h"
+#include "engine/core/ThreadPool.h"
+#include "engine/net/Http.h"
+#include "engine/storage/BuildSettings.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Folders.h"
+#include "playtest/TestDevice.h"
+#include "playtest/hands/Failure.h"
+
+#include <QStyleHints>
+
+#include <thread>
+
+namespace Playtest
+{
+namespace
+{
+
+using namespace Engine;
+using SystemClock = std::chrono::steady_clock;
+
+constexpr QSize DEFAULT_SIZE{540, 960};
+constexpr auto CONFIG_DEFAULTS = "remote_config_defaults.json";
+
+/// Real time, all three: how long a frame waits for the workers, how long a wait goes on after the game's time for it
+/// is over, and the nap between two looks.
+constexpr auto WORKER_PATIENCE = 3s;
+constexpr auto LAST_CHANCE = 3s;
+constexpr auto NAP = 200us;
+
+std::optional<Json> ReadJson(const std::filesystem::path& file)
+{
+    return ParseJson(ReadFile(file).value_or(""));
+}
+
+bool WorkersAreIdle()
+{
+    return ThreadPool::IsIdle() && Http::IsIdle();
+}
+
+}
+
+void Setup::MergeConfigFile(const std::filesystem::path& file)
+{
+    const auto keys = ReadJson(file);
+    if (!keys || !keys->is_object())
+        throw Failure("{} does not hold a JSON object", file.string());
+    Config.update(*keys);
+}
+
+Session::Session(Setup setup) : _setup(std::move(setup))
+{
+    if (!_setup.SettingsFile.empty())
+        BuildSettings::MergeFile(_setup.SettingsFile);
+    _folder.emplace(_setup.DataFolder.empty() ? _scratch.filePath("data").toStdString() : _setup.DataFolder.string());
+
+    // The date goes on from where the last run on this folder left it.
+    if (const auto seconds = ReadJson(ClockFile()); seconds && seconds->is_number_integer())
+        Time::SetUtcNow(UtcTime(std::chrono::seconds(seconds->get<std::int64_t>())));
+    // Qt tells a double tap by the system's clock, on which all taps of a script come at once.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+}
+
+Session::~Session()
+{
+    Quit();
+}
+
+Setup& Session::ChangeSetup()
+{
+    if (_started)
+        throw Failure("this must come before the game starts");
+    return _setup;
+}
+
+App::GameInstance& Session::Game()
+{
+    if (!std::exchange(_started, true))
+        Start();
+    if (!_game)
+        throw Failure("the game is not running");
+    return *_game;
+}
+
+void Session::Quit()
+{
+    _game.reset();
+    SaveDate();
+}
+
+void Session::SaveDate() const
+{
+    if (!WriteFileWhole(ClockFile(), std::to_string(Time::UnixSeconds() + 1)))
+        Console::Warning("The date could not be kept for the next run");
+}
+
+void Session::Step()
+{
+    Game().Step(FrameLoop::FRAME);
+    AwaitWorkers();
+    _log.ThrowOnException();
+}
+
+void Session::Advance(Seconds span)
+{
+    for (auto frames = std::llround(span / FrameLoop::FRAME); frames > 0; --frames)
+        Step();
+}
+
+void Session::WaitUntil(const std::function<bool()>& condition, std::string_view what, Seconds patience)
+{
+    Game();
+    for (const Seconds end = Time::Real() + patience; Time::Real() < end; Step())
+    {
+        if (condition())
+            return;
+    }
+    for (const auto end = SystemClock::now() + LAST_CHANCE; !condition(); Game().Step(0s))
+    {
+        if (SystemClock::now() > end)
+            throw Failure("waited in vain for {}", what);
+        std::this_thread::sleep_for(NAP);
+    }
+}
+
+void Session::Start()
+{
+    if (!_setup.Config.empty())
+        OverlayConfig();
+    Random::Global() = Random(_setup.Seed);
+    InstallTestDevice(_setup.Seed, _setup.Offline);
+    _game = std::make_unique<App::GameInstance>(_setup.WindowSize.value_or(DEFAULT_SIZE), _headless.RenderControl());
+}
+
+/// Gives the game a packaged folder of links to the real one, in which only the configuration's defaults differ.
+void Session::OverlayConfig()
+{
+    const std::filesystem::path overlay = _scratch.filePath("packaged").toStdString();
+    Json config = ReadJson(Folders::Packaged() / CONFIG_DEFAULTS).value_or(Json::object());
+    config.update(_setup.Config);
+    if (!WriteFileWhole(overlay / CONFIG_DEFAULTS, ToJsonText(config)))
+        throw Failure("cannot write to {}", overlay.string());
+
+    for (const auto& entry : std::filesystem::directory_iterator(Folders::Packaged()))
+    {
+        if (entry.path().filename() != CONFIG_DEFAULTS)
+            std::filesystem::create_symlink(entry.path(), overlay / entry.path().filename());
+    }
+    Folders::SetPackaged(overlay);
+}
+
+/// Lets work that a frame has started end before the next, so that a run repeats however busy the machine is. A job
+/// that needs frames in order to end is waited for only once.
+void Session::AwaitWorkers()
+{
+    const auto end = SystemClock::now() + WORKER_PATIENCE;
+    while (!_workersAreStuck && !WorkersAreIdle() && SystemClock::now() < end)
+        std::this_thread::sleep_for(NAP);
+    _workersAreStuck = !WorkersAreIdle();
+}
+
+std::filesystem::path Session::ClockFile() const
+{
+    return Folders::Persistent() / "playtest-date";
+}
+
+}
