@@ -53,7 +53,7 @@ bool AtGzipMember(const z_stream& stream)
     return stream.avail_in >= 2 && stream.next_in[0] == 0x1F && stream.next_in[1] == 0x8B;
 }
 
-Bytes Expand(ByteView data, std::size_t maxBytes, int window)
+void Expand(Bytes& output, ByteView data, std::size_t maxBytes, int window)
 {
     auto stream = StreamOver(data);
     if (inflateInit2(&stream, window) != Z_OK)
@@ -61,7 +61,7 @@ Bytes Expand(ByteView data, std::size_t maxBytes, int window)
     const StreamGuard guard(&stream, inflateEnd);
 
     maxBytes = std::min(maxBytes, MAX_STREAM_BYTES);
-    Bytes output;
+    output.clear();
     std::size_t size = 0;
     for (;;)
     {
@@ -89,7 +89,6 @@ Bytes Expand(ByteView data, std::size_t maxBytes, int window)
                 fmt::format("The compressed data is damaged: {}", stream.msg ? stream.msg : zError(result)));
     }
     output.resize(size);
-    return output;
 }
 
 }
@@ -101,7 +100,14 @@ Bytes Deflate(ByteView data)
 
 Bytes Inflate(ByteView data, std::size_t maxBytes)
 {
-    return Expand(data, maxBytes, RAW_WINDOW);
+    Bytes output;
+    InflateInto(output, data, maxBytes);
+    return output;
+}
+
+void InflateInto(Bytes& output, ByteView data, std::size_t maxBytes)
+{
+    Expand(output, data, maxBytes, RAW_WINDOW);
 }
 
 Bytes Gzip(ByteView data)
@@ -111,7 +117,9 @@ Bytes Gzip(ByteView data)
 
 Bytes Gunzip(ByteView data, std::size_t maxBytes)
 {
-    return Expand(data, maxBytes, GZIP_WINDOW);
+    Bytes output;
+    Expand(output, data, maxBytes, GZIP_WINDOW);
+    return output;
 }
 
 }

@@ -23,6 +23,9 @@ Bytes Deflate(ByteView data);
 /// Reads raw DEFLATE data; bytes after its last block are ignored. Throws `CompressionError`.
 Bytes Inflate(ByteView data, std::size_t maxBytes = MAX_INFLATED_BYTES);
 
+/// The same, replacing the contents of `output` and reusing its memory.
+void InflateInto(Bytes& output, ByteView data, std::size_t maxBytes = MAX_INFLATED_BYTES);
+
 /// A gzip file (RFC 1952). It holds no time stamp, so equal data gives equal bytes.
 Bytes Gzip(ByteView data);
 
