@@ -52,6 +52,7 @@ struct ProductDefinition
 struct ProductMetadata
 {
     std::string LocalizedTitle;
+    std::string LocalizedPriceString;
     std::int64_t LocalizedPriceMicros = 0;
     std::string IsoCurrencyCode;
 

@@ -14,6 +14,8 @@ struct State
     Event<bool> onPause;
     Event<bool> onFocus;
     Event<> onQuitting;
+    bool inBackground = false;
+    int covers = 0;
     bool paused = false;
     bool focused = true;
     bool quitRequested = false;
@@ -30,6 +32,14 @@ template <typename... Args>
 void RaiseGuarded(const Event<Args...>& event, Args... arguments)
 {
     event.ForEachHandler([&](const auto& handler) { RunGuarded([&] { handler(arguments...); }); });
+}
+
+void UpdatePaused()
+{
+    State& state = TheState();
+    const bool paused = state.inBackground || state.covers > 0;
+    if (std::exchange(state.paused, paused) != paused)
+        RaiseGuarded(state.onPause, paused);
 }
 
 }
@@ -61,8 +71,20 @@ bool Application::HasFocus()
 
 void Application::SetPaused(bool paused)
 {
-    if (std::exchange(TheState().paused, paused) != paused)
-        RaiseGuarded(OnPause(), paused);
+    TheState().inBackground = paused;
+    UpdatePaused();
+}
+
+void Application::Cover()
+{
+    ++TheState().covers;
+    UpdatePaused();
+}
+
+void Application::Uncover()
+{
+    --TheState().covers;
+    UpdatePaused();
 }
 
 void Application::SetFocused(bool focused)

@@ -24,6 +24,10 @@ public:
     static void SetPaused(bool paused);
     static void SetFocused(bool focused);
 
+    /// While anything covers the game it stays paused, whatever the window reports. Each `Cover` needs an `Uncover`.
+    static void Cover();
+    static void Uncover();
+
     /// Asks whoever steps the frames to end the application after this one.
     static void Quit();
     static bool IsQuitRequested();

@@ -31,6 +31,7 @@ struct Store
     std::filesystem::path file;
     std::optional<Database> database;
     std::optional<Seconds> failedAt;
+    int holds = 0;
     Scope whileOpen;
 };
 
@@ -39,6 +40,18 @@ Store& TheStore()
     static Immortal<Store> store;
     return *store;
 }
+
+struct SaveHold
+{
+    SaveHold() { Add(1); }
+    ~SaveHold() { Add(-1); }
+
+    static void Add(int holds)
+    {
+        const std::scoped_lock lock(TheStore().mutex);
+        TheStore().holds += holds;
+    }
+};
 
 template <typename T>
 std::optional<T> Get(std::string_view key)
@@ -229,10 +242,18 @@ void Preferences::DeleteAll()
         store.unsaved.insert(key);
 }
 
+void Preferences::Together(const std::function<void()>& writes)
+{
+    const SaveHold hold;
+    writes();
+}
+
 bool Preferences::Save()
 {
     Store& store = TheStore();
     std::unique_lock lock(store.mutex);
+    if (store.holds > 0)
+        return !store.failedAt;
     try
     {
         if (!store.unsaved.empty() && !store.file.empty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,9 @@ public:
     /// Commits at once all that has been written. False when that failed, as on a full disk: the values stay in memory,
     /// and committing them is tried again every second.
     static bool Save();
+
+    /// Runs `writes` with saving put off, so that one commit holds them all even if they call `Save` on the way.
+    static void Together(const std::function<void()>& writes);
 };
 
 }

@@ -1,0 +1,23 @@
+#include "sdk/local/Sheet.h"
+
+#include "engine/core/Application.h"
+
+#include <utility>
+
+namespace Sdk::Local
+{
+
+void Sheet::SetOpen(bool open)
+{
+    if (std::exchange(_open, open) == open)
+        return;
+    OnChanged.Raise();
+    if (_kind != Kind::Covering)
+        return;
+    if (open)
+        Engine::Application::Cover();
+    else
+        Engine::Application::Uncover();
+}
+
+}
