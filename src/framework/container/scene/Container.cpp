@@ -28,17 +28,27 @@ void ForEachComponent(const QList<QQuickItem*>& objects, const std::function<voi
 void Container::RunRegistration(IBaseDIService& builder, std::shared_ptr<IContainer> container)
 {
     _container = std::move(container);
+    AutoRegisterAll(builder);
+    Register(builder);
+}
+
+void Container::AutoRegisterAll(IBaseDIService& builder)
+{
     ForEachComponent<IRegistrable>(_autoRegisterObjects, [&](IRegistrable& component) {
         _autoRegistrables.push_back(Type::Of(component));
         builder.RegisterInstanceAsSelf(Borrow(component));
     });
-    Register(builder);
 }
 
 void Container::RunResolution()
 {
     _container->ResolveInstanceRegistered();
     Resolve();
+    AutoResolveAll();
+}
+
+void Container::AutoResolveAll()
+{
     ForEachComponent<Service>(_autoResolveObjects, [&](Service& component) { _container->ResolveObject(component); });
 }
 

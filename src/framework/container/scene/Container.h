@@ -43,6 +43,9 @@ protected:
     void OnDestroyed() override;
 
 private:
+    void AutoRegisterAll(IBaseDIService& builder);
+    void AutoResolveAll();
+
     std::shared_ptr<IContainer> _container;
     QList<QQuickItem*> _autoRegisterObjects;
     QList<QQuickItem*> _autoResolveObjects;
