@@ -49,6 +49,12 @@ TEST_F(Theme, ALongTitleWrapsAndShrinksInsideItsBox)
     EXPECT_GT(ink.height(), box.height() / 2) << "it shrank to one line instead of wrapping";
 }
 
+TEST_F(Theme, ALabelWithOnlyAWidthWrapsAtFullSize)
+{
+    const QRect ink = InkOf("Label { width: 700; text: 'Well played! Here is something for your garden.' }");
+    EXPECT_GT(ink.height(), 40);
+}
+
 TEST_F(Theme, CountingDigitsKeepTheirWidth)
 {
     const auto* narrow = Load("import Game; Digits { text: '111' }");
