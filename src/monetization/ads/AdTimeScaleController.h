@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+namespace Corvana::Framework
+{
+
+/// Stops the game's time while a full-screen ad or the consent form is on screen.
+class AdTimeScaleController
+{
+public:
+    static bool Enabled() { return _enabled; }
+    /// Switching it off sets time going again at once.
+    static void SetEnabled(bool enabled);
+
+    static void Zero();
+    static void Restore();
+
+private:
+    static void InternalRestore();
+    static void Log(std::string_view message);
+
+    static inline bool _enabled = true;
+    static inline float _timeScale = 0;
+};
+
+}
