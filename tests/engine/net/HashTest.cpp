@@ -1,5 +1,6 @@
-#include "engine/net/Base64.h"
 #include "engine/net/Hash.h"
+
+#include "engine/net/Base64.h"
 
 #include <gtest/gtest.h>
 
