@@ -1,9 +1,15 @@
 #include "engine/core/Task.h"
 
 #include "engine/core/Errors.h"
+#include "engine/core/FrameLoop.h"
 
 namespace Engine
 {
+
+TaskState& TaskState::Root()
+{
+    return _parent ? _parent->Root() : *this;
+}
 
 void TaskState::Resume()
 {
@@ -13,9 +19,7 @@ void TaskState::Resume()
         current->_handle.resume();
         current->_running = false;
 
-        TaskState* root = current;
-        while (root->_parent)
-            root = root->_parent;
+        TaskState* root = &current->Root();
         if (root->_abandoned)
         {
             if (current->_error)
@@ -67,7 +71,9 @@ void Waker::Wake() const
     TaskState* task = nullptr;
     if (const auto self = _task.lock())
         task = *self;
-    if (task)
+    if (task && task->Root()._held)
+        FrameLoop::WakeNextFrame(*this);
+    else if (task)
         task->Resume();
 }
 

@@ -34,6 +34,7 @@ private:
     friend class Waker;
     friend class Scope;
 
+    TaskState& Root();
     void Resume();
     /// Destroys the chain, now or, if it is running, as soon as it suspends.
     void Abandon() noexcept;
@@ -43,6 +44,7 @@ private:
     TaskState* _child = nullptr;
     bool _running = false;
     bool _abandoned = false;
+    bool _held = false;
     std::exception_ptr _error;
     std::function<void()> _onDone;
     /// What wakers hold weakly, so that waking a destroyed task does nothing.
@@ -126,6 +128,13 @@ public:
 
     /// True once the coroutine has returned or thrown, and for an empty task.
     bool IsDone() const { return !_promise || _promise->_handle.done(); }
+
+    /// While a task is held, the end of its wait does not resume it; it goes on in the first frame after its release.
+    void SetHeld(bool held)
+    {
+        if (_promise)
+            _promise->_held = held;
+    }
 
     /// The value of a task that is done, or its exception. The value is moved out.
     T Result()
