@@ -2,8 +2,8 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Text.h"
-#include "game/shell/config/AppDataContainer.h"
 #include "framework/config/Config.h"
+#include "game/shell/config/AppDataContainer.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +16,8 @@ namespace
 
 Corvana::Framework::Config* configService = nullptr;
 
-template <typename T> bool Holds(const Engine::Json& element)
+template <typename T>
+bool Holds(const Engine::Json& element)
 {
     if constexpr (std::is_same_v<T, std::string>)
         return element.is_string();
@@ -37,7 +38,8 @@ void ConfigKeys::SetConfig(Corvana::Framework::Config* config)
     configService = config;
 }
 
-template <typename T> T ConfigKeys::GetConfigValue(const std::string& key, T defaultValue)
+template <typename T>
+T ConfigKeys::GetConfigValue(const std::string& key, T defaultValue)
 {
     return configService ? configService->GetConfigValue<T>(key, std::move(defaultValue)) : defaultValue;
 }
@@ -67,7 +69,8 @@ BallsPanelMode ConfigKeys::GetBallsPanelMode()
     return BallsPanelMode::Pause;
 }
 
-template <typename T> T ConfigKey<T>::operator()() const
+template <typename T>
+T ConfigKey<T>::operator()() const
 {
     if constexpr (std::is_same_v<T, std::string>)
         return ConfigKeys::GetConfigValue<T>(name, fallback ? fallback : "");
@@ -75,7 +78,8 @@ template <typename T> T ConfigKey<T>::operator()() const
         return ConfigKeys::GetConfigValue<T>(name, fallback);
 }
 
-template <typename T> std::optional<std::vector<T>> ConfigListKey<T>::operator()() const
+template <typename T>
+std::optional<std::vector<T>> ConfigListKey<T>::operator()() const
 {
     const auto list = Engine::ParseJson(ConfigKeys::GetConfigValue<std::string>(name));
     if (!list || !list->is_array() || !std::ranges::all_of(*list, Holds<T>))

@@ -27,7 +27,8 @@ public:
     static Corvana::Framework::Config* Config();
     static void SetConfig(Corvana::Framework::Config* config);
 
-    template <typename T> static T GetConfigValue(const std::string& key, T defaultValue = T());
+    template <typename T>
+    static T GetConfigValue(const std::string& key, T defaultValue = T());
 
     // The round
     static constexpr ConfigListKey<float> GetBallsTimeoutsFirstArray{"balls_timeoutsFirst"};

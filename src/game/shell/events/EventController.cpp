@@ -55,8 +55,8 @@ void LogMismatchedRaise(const std::vector<std::any>& arguments, const std::any& 
     if (types.empty())
         Console::Error(fmt::format("Invoke! Signatures do not match: {}", NameOf(method)));
     else
-        Console::Error(fmt::format("Invoke! Signatures do not match: incoming - {} <> {} - {}", Engine::Join(types, " "),
-                                   types.size() == 5 ? "old" : "source", NameOf(method)));
+        Console::Error(fmt::format("Invoke! Signatures do not match: incoming - {} <> {} - {}",
+                                   Engine::Join(types, " "), types.size() == 5 ? "old" : "source", NameOf(method)));
 }
 
 }

@@ -40,7 +40,8 @@ public:
 
     /// Calls the handlers in the order in which they were added. One that throws ends the raise; with up to two
     /// arguments its error is logged, with more it reaches the caller. Any text is passed as std::string.
-    template <typename... Args> static void Invoke(EventMessage eventMessage, const Args&... arguments)
+    template <typename... Args>
+    static void Invoke(EventMessage eventMessage, const Args&... arguments)
     {
         static_assert(sizeof...(Args) <= 5);
         Raise(eventMessage, {std::any(Passed<Args>(arguments))...});

@@ -6,7 +6,8 @@
 namespace App
 {
 
-template <typename Key> using Weights = Engine::OrderedMap<Key, int>;
+template <typename Key>
+using Weights = Engine::OrderedMap<Key, int>;
 
 class RandomUtility
 {

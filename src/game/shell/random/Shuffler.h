@@ -11,7 +11,8 @@ namespace App
 class Shuffler
 {
 public:
-    template <typename List> static void Shuffle(List& array)
+    template <typename List>
+    static void Shuffle(List& array)
     {
         for (int count = static_cast<int>(std::size(array)); count > 1; --count)
             std::swap(array[Generator().Range(0, count)], array[count - 1]);

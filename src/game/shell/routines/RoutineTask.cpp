@@ -31,7 +31,8 @@ Engine::Task<> RoutineTask::Start(std::function<void()> onComplete)
 {
     if (mState != RoutineState::Ready)
     {
-        Engine::Console::Error(std::string("Unable to start routine in state: ") + STATE_NAMES[static_cast<int>(mState)]);
+        Engine::Console::Error(std::string("Unable to start routine in state: ") +
+                               STATE_NAMES[static_cast<int>(mState)]);
         co_return;
     }
     mState = RoutineState::Running;
