@@ -3,6 +3,7 @@
 #include "vessra/core/transport/VessraMessageCompressor.h"
 
 #include <algorithm>
+#include <optional>
 
 using Corvana::Vessra::VessraMessageCompressor;
 

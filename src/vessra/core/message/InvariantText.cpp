@@ -1,5 +1,7 @@
 #include "vessra/core/message/InvariantText.h"
 
+#include "engine/core/Text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -11,13 +13,6 @@ namespace Corvana::Vessra::InvariantText
 namespace
 {
 
-std::string_view Trimmed(std::string_view text)
-{
-    constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
-    text.remove_prefix(std::min(text.find_first_not_of(WHITE_SPACE), text.size()));
-    return text.substr(0, text.find_last_not_of(WHITE_SPACE) + 1);
-}
-
 /// Removes a leading sign and tells whether it was a minus.
 bool TakeSign(std::string_view& text)
 {
@@ -25,11 +20,6 @@ bool TakeSign(std::string_view& text)
     if (negative || text.starts_with('+'))
         text.remove_prefix(1);
     return negative;
-}
-
-bool IsWord(std::string_view text, std::string_view lowerCaseWord)
-{
-    return std::ranges::equal(text, lowerCaseWord, [](char letter, char lower) { return (letter | 0x20) == lower; });
 }
 
 /// Tells overflow from underflow, which `from_chars` reports alike.
@@ -62,20 +52,10 @@ std::string Of(Real number)
     return {text, end};
 }
 
-std::optional<bool> ParseFlag(std::string_view text)
-{
-    text = Trimmed(text);
-    if (IsWord(text, "true"))
-        return true;
-    if (IsWord(text, "false"))
-        return false;
-    return std::nullopt;
-}
-
 template <typename Integer>
 std::optional<Integer> ParseInteger(std::string_view text)
 {
-    text = Trimmed(text);
+    text = Engine::Trim(text);
     if (text.starts_with('+') && !text.starts_with("+-"))
         text.remove_prefix(1);
 
@@ -90,7 +70,7 @@ template <typename Real>
 std::optional<Real> ParseReal(std::string_view text)
 {
     using Limits = std::numeric_limits<Real>;
-    text = Trimmed(text);
+    text = Engine::Trim(text);
     if (text == "NaN")
         return Limits::quiet_NaN();
     if (text == "Infinity" || text == "-Infinity")

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-/// Flags and numbers as the backend writes them in text, whatever the player's locale.
+/// Numbers as the backend writes them in text, whatever the player's locale.
 namespace Corvana::Vessra::InvariantText
 {
 
@@ -16,10 +16,7 @@ inline constexpr int SIGNIFICANT_DIGITS = std::is_same_v<Real, float> ? 7 : 15;
 template <typename Real>
 std::string Of(Real number);
 
-/// "true" or "false" in any letter case. Like the other parsers, it ignores surrounding white space.
-std::optional<bool> ParseFlag(std::string_view text);
-
-/// A sign and decimal digits, for the two 64-bit types.
+/// A sign and decimal digits, for the two 64-bit types. Surrounding white space is ignored.
 template <typename Integer>
 std::optional<Integer> ParseInteger(std::string_view text);
 

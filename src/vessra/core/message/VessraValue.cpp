@@ -1,5 +1,6 @@
 #include "vessra/core/message/VessraValue.h"
 
+#include "engine/core/Text.h"
 #include "vessra/core/message/InvariantText.h"
 #include "vessra/core/message/VessraObject.h"
 
@@ -86,7 +87,7 @@ std::optional<bool> VessraValue::ToFlag() const
         if constexpr (std::is_arithmetic_v<T>)
             return held != T{};
         else if constexpr (std::is_same_v<T, std::string>)
-            return InvariantText::ParseFlag(held);
+            return Engine::ParseBool(held);
         else
             return std::nullopt;
     });
