@@ -4,7 +4,5 @@ import Game
 // A number that counts: a balance, a score, a clock.
 Title {
     fixedDigits: true
-    font.family: Theme.digitFamily
-    font.bold: true
     font.pixelSize: Theme.buttonSize
 }

@@ -40,7 +40,10 @@ void Draw(QPainter& painter, const QPainterPath& shape, const QBrush& brush, dou
 OutlinedText::OutlinedText(QQuickItem* parent) : RasterItem(parent)
 {
     mFont.setPixelSize(48);
-    connect(this, &OutlinedText::letteringChanged, this, &OutlinedText::Measure);
+    for (const auto changed :
+         {&OutlinedText::textChanged, &OutlinedText::fontChanged, &OutlinedText::fixedDigitsChanged})
+        connect(this, changed, this, &OutlinedText::Measure);
+    connect(this, &OutlinedText::colorChanged, this, &RasterItem::looksChanged);
 }
 
 void OutlinedText::Measure()

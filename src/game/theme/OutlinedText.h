@@ -15,11 +15,11 @@ class OutlinedText : public Engine::RasterItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString text MEMBER mText NOTIFY letteringChanged)
-    Q_PROPERTY(QFont font MEMBER mFont NOTIFY letteringChanged)
+    Q_PROPERTY(QString text MEMBER mText NOTIFY textChanged)
+    Q_PROPERTY(QFont font MEMBER mFont NOTIFY fontChanged)
     /// Gives all digits one width, so that a counting number stands still.
-    Q_PROPERTY(bool fixedDigits MEMBER mFixedDigits NOTIFY letteringChanged)
-    Q_PROPERTY(QColor color MEMBER mColor NOTIFY looksChanged)
+    Q_PROPERTY(bool fixedDigits MEMBER mFixedDigits NOTIFY fixedDigitsChanged)
+    Q_PROPERTY(QColor color MEMBER mColor NOTIFY colorChanged)
     /// Transparent for none.
     Q_PROPERTY(QColor outlineColor MEMBER mOutlineColor NOTIFY looksChanged)
     /// `Text.AlignLeft`, `Text.AlignHCenter` or `Text.AlignRight`.
@@ -29,7 +29,11 @@ public:
     explicit OutlinedText(QQuickItem* parent = nullptr);
 
 signals:
-    void letteringChanged();
+    // Apart, so that one property can be bound to another without a loop.
+    void textChanged();
+    void fontChanged();
+    void fixedDigitsChanged();
+    void colorChanged();
 
 protected:
     QSizeF NaturalSize() const override { return mText.isEmpty() ? QSizeF() : size(); }

@@ -1,6 +1,5 @@
 pragma Singleton
 import QtQuick
-import Engine.Ui
 
 // The game's colours, type and measures, in design units.
 QtObject {
@@ -26,13 +25,6 @@ QtObject {
     // The card's columns, B to O.
     readonly property var columnColors: ["#2f9bee", "#ee4540", "#a35be0", "#5cbf34", "#ff8c26"]
 
-    // Quicksand has neither Cyrillic nor Chinese.
-    readonly property string family: Translator.language.startsWith("ru") ? "Comfortaa"
-                                   : Translator.language.startsWith("zh") ? "WenQuanYi Micro Hei" : digitFamily
-    readonly property string digitFamily: "Quicksand"
-    // The Chinese font has no bold, and a made-up one clogs its strokes.
-    readonly property bool bold: !Translator.language.startsWith("zh")
-
     readonly property int smallSize: 36
     readonly property int bodySize: 46
     readonly property int buttonSize: 58
@@ -41,6 +33,16 @@ QtObject {
 
     readonly property int touchSize: 120
     readonly property int gap: 32
+
+    // Quicksand has neither Cyrillic nor Chinese. The text decides, not the language: the language picker shows them all.
+    function familyFor(text: string): string {
+        return isChinese(text) ? "WenQuanYi Micro Hei" : /[\u0400-\u04ff]/.test(text) ? "Comfortaa" : "Quicksand";
+    }
+
+    // The Chinese font has no bold, and a made-up one clogs its strokes.
+    function isChinese(text: string): bool {
+        return /[\u4e00-\u9fff]/.test(text);
+    }
 
     // The outline for lettering that lies on `background`.
     function outlineOn(background: color): color {

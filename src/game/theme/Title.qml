@@ -11,8 +11,8 @@ OutlinedText {
     text: term ? Translator.Translate(Translator.language, term, args) : ""
     color: Theme.white
     outlineColor: Theme.ink
-    font.family: Theme.family
-    font.bold: Theme.bold
+    font.family: Theme.familyFor(text)
+    font.bold: !Theme.isChinese(text)
     font.pixelSize: Theme.titleSize
     font.letterSpacing: 1.5
 }

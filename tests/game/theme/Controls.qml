@@ -21,7 +21,8 @@ Item {
         Button { width: 320; price: "$4.99"; priceIcon: ""; color: Theme.blue }
         Button { width: 320; text: "Claim"; interactable: false }
         Button { width: 490; text: "Zusätzliche Kugeln für ein Video"; icon: "icons/video"; color: Theme.red }
-        Button { width: 490; text: "Получить 领取"; color: Theme.gold }
+        Button { width: 234; text: "Играть"; color: Theme.gold }
+        Button { width: 234; text: "獎勵"; color: Theme.gold }
         FeatureButton { icon: "icons/shop"; text: "Shop"; Badge { x: 116; text: "!" } }
         FeatureButton { icon: "icons/gallery"; text: "Gallery"; color: Theme.purple }
         FeatureButton { icon: "icons/house"; text: "Home"; locked: true }

@@ -25,6 +25,8 @@ Item {
                 Art { anchors.fill: parent; name: "chests/royal-open" }
             }
             Label { width: frame.contentWidth; text: "Well played! Here is something for your garden." }
+            Label { width: frame.contentWidth; text: "Отличная игра!" }
+            Label { width: frame.contentWidth; text: "这是送给你花园的礼物。" }
             Well {
                 width: frame.contentWidth
                 height: 310
