@@ -51,9 +51,9 @@ NetworkClock::Duration NetworkClock::Now()
     return std::chrono::floor<Duration>(std::chrono::steady_clock::now().time_since_epoch()) + Duration(skipped);
 }
 
-void NetworkClock::After(Duration delay, std::function<void()> job)
+void NetworkClock::At(Duration due, std::function<void()> job)
 {
-    post(NetworkThread::Context(), [due = Now() + delay, job = std::move(job)]() mutable {
+    post(NetworkThread::Context(), [due, job = std::move(job)]() mutable {
         TheAgenda().jobs.emplace(due, std::move(job));
         TheAgenda().RunDue();
     });

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <utility>
 
 namespace Engine
 {
@@ -16,8 +17,9 @@ public:
     /// Time since an arbitrary start.
     static Duration Now();
 
-    /// Calls `job` on the network thread once `delay` has passed. It must not block.
-    static void After(Duration delay, std::function<void()> job);
+    /// Calls `job` on the network thread once the clock reads `due`. It must not block.
+    static void At(Duration due, std::function<void()> job);
+    static void After(Duration delay, std::function<void()> job) { At(Now() + delay, std::move(job)); }
 
     /// Jumps ahead, so that a test meets a time-out without waiting for it.
     static void Skip(Duration span);

@@ -46,9 +46,14 @@ void Strand::Post(std::function<void()> job) const
     });
 }
 
+void Strand::PostAt(NetworkClock::Duration due, std::function<void()> job) const
+{
+    NetworkClock::At(due, [strand = *this, job = std::move(job)]() mutable { strand.Post(std::move(job)); });
+}
+
 void Strand::PostAfter(NetworkClock::Duration delay, std::function<void()> job) const
 {
-    NetworkClock::After(delay, [strand = *this, job = std::move(job)]() mutable { strand.Post(std::move(job)); });
+    PostAt(NetworkClock::Now() + delay, std::move(job));
 }
 
 }

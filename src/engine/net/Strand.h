@@ -17,6 +17,7 @@ public:
 
     /// What `job` throws goes to the console's exception channel.
     void Post(std::function<void()> job) const;
+    void PostAt(NetworkClock::Duration due, std::function<void()> job) const;
     void PostAfter(NetworkClock::Duration delay, std::function<void()> job) const;
 
 private:

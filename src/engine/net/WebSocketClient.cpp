@@ -1,10 +1,10 @@
 #include "engine/net/WebSocketClient.h"
 
 #include "engine/core/ThreadPool.h"
-#include "engine/net/Http.h"
 #include "engine/net/NetworkThread.h"
 #include "engine/net/Strand.h"
 #include "engine/net/WebSocketAddress.h"
+#include "engine/storage/BuildSettings.h"
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
@@ -48,7 +48,7 @@ public:
     {
         error_code error;
         _tls.set_default_verify_paths(error);
-        if (const std::string file = Http::Settings().ExtraCaFile; !file.empty())
+        if (const std::string file = BuildSettings::GetString("http.extraCaFile"); !file.empty())
             _tls.load_verify_file(file, error);
 
         tcp::resolver::results_type addresses;
