@@ -1,6 +1,8 @@
 #include "backend/LocalBackend.h"
 
 #include "backend/Server.h"
+#include "engine/core/Console.h"
+#include "engine/storage/Files.h"
 
 #include <fmt/format.h>
 
@@ -29,6 +31,30 @@ LocalBackend::~LocalBackend()
     Stop();
 }
 
+std::unique_ptr<LocalBackend> LocalBackend::Resume(const Options& options)
+{
+    const auto portsFile = options.dataFolder / "ports.json";
+    const auto last = Engine::ParseJson(Engine::ReadFile(portsFile).value_or(""));
+    if (last && options.ports.udp == 0 && options.ports.tls == 0)
+    {
+        try
+        {
+            Options again = options;
+            again.ports = {last->at("udp"), last->at("tls")};
+            return std::make_unique<LocalBackend>(again);
+        }
+        catch (const std::exception& error)
+        {
+            Engine::Console::Info(fmt::format("local-backend: choosing new ports ({})", error.what()));
+        }
+    }
+    auto backend = std::make_unique<LocalBackend>(options);
+    const Ports ports = backend->BoundPorts();
+    if (!Engine::WriteFileWhole(portsFile, Engine::ToJsonText({{"udp", ports.udp}, {"tls", ports.tls}})))
+        Engine::Console::Warning("local-backend: the ports could not be kept for the next run");
+    return backend;
+}
+
 std::string LocalBackend::HttpsUrl() const
 {
     return fmt::format("https://127.0.0.1:{}/", BoundPorts().tls);
@@ -41,7 +67,29 @@ std::string LocalBackend::WebSocketUrl() const
 
 Json LocalBackend::ClientSettings() const
 {
-    return {};
+    const std::string host = fmt::format("127.0.0.1:{}", BoundPorts().tls);
+    Json hosts = {{"udp", fmt::format("127.0.0.1:{}", BoundPorts().udp)}};
+    for (const char* name : {"backend", "proxy", "second", "secondProxy", "log", "static", "staticNoProxy", "staticThird"})
+        hosts[name] = host;
+
+    Json settings;
+    settings["reachability"]["url"] = HttpsUrl() + "test_connect.html";
+    settings["http"]["extraCaFile"] = AuthorityFile().string();
+    settings["vessra"]["clientKey"] = {{"live", ClientKey()}, {"dev", ClientKey()}};
+    settings["vessra"]["hosts"] = {{"config", host}, {"live", hosts}, {"dev", hosts}};
+    return settings;
+}
+
+Json LocalBackend::ConfigFor(Wire wire) const
+{
+    Json keys = {{"log_reporter", HttpsUrl() + "api/v1/log/batch"}};
+    switch (wire)
+    {
+    case Wire::Kcp: keys.update({{"vessraUdpHost", "127.0.0.1"}, {"vessraUdpPort", BoundPorts().udp}}); break;
+    case Wire::WebSocket: keys["vessraWssUrl"] = WebSocketUrl(); break;
+    case Wire::Https: keys["vessraHttpUrl"] = HttpsUrl(); break;
+    }
+    return keys;
 }
 
 void LocalBackend::Stop()

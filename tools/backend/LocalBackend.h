@@ -26,6 +26,10 @@ public:
     explicit LocalBackend(Options options);
     ~LocalBackend();
 
+    /// Unless ports are asked for, takes those of the last run on the same data folder if they are still free, so that
+    /// the addresses that a client remembers stay good.
+    static std::unique_ptr<LocalBackend> Resume(const Options& options);
+
     Ports BoundPorts() const { return _network.BoundPorts(); }
     /// "https://127.0.0.1:PORT/"
     std::string HttpsUrl() const;
@@ -34,6 +38,8 @@ public:
     const std::filesystem::path& AuthorityFile() const { return _certificate.authorityFile; }
     /// The build settings that point a client at this backend.
     Json ClientSettings() const;
+    /// The keys of the game's configuration that leave a client this one wire.
+    Json ConfigFor(Wire wire) const;
 
     /// Vanishes as if killed: no client is told, and all sessions are lost. Accounts, content and script stay.
     void Stop();

@@ -20,35 +20,6 @@ Json ReadObject(const fs::path& file)
     return *value;
 }
 
-void Write(const fs::path& file, const Json& value)
-{
-    if (!Engine::WriteFileWhole(file, value.dump(4) + "\n"))
-        throw std::runtime_error(file.string() + " cannot be written");
-}
-
-/// Prefers the ports of the last run, so that a game that is still running finds the backend again.
-std::unique_ptr<Backend::LocalBackend> Start(const Backend::Options& options)
-{
-    const fs::path portsFile = options.dataFolder / "ports.json";
-    if (options.ports.udp == 0 && options.ports.tls == 0 && Engine::FileExists(portsFile))
-    {
-        try
-        {
-            const Json last = ReadObject(portsFile);
-            Backend::Options again = options;
-            again.ports = {last.at("udp"), last.at("tls")};
-            return std::make_unique<Backend::LocalBackend>(again);
-        }
-        catch (const std::exception& error)
-        {
-            fmt::print(stderr, "local-backend: choosing new ports ({})\n", error.what());
-        }
-    }
-    auto backend = std::make_unique<Backend::LocalBackend>(options);
-    Write(portsFile, {{"udp", backend->BoundPorts().udp}, {"tls", backend->BoundPorts().tls}});
-    return backend;
-}
-
 }
 
 int main(int argc, char** argv)
@@ -79,10 +50,11 @@ try
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    const auto backend = Start(options);
+    const auto backend = Backend::LocalBackend::Resume(options);
     if (!configFile.empty())
         backend->SetConfigStrings(ReadObject(configFile));
-    Write(settingsFile, backend->ClientSettings());
+    if (!Engine::WriteFileWhole(settingsFile, backend->ClientSettings().dump(4) + "\n"))
+        throw std::runtime_error(settingsFile.string() + " cannot be written");
     fmt::print("Serving {} and KCP on port {}. Start the game with:\n  bingo --settings {}\n", backend->HttpsUrl(),
                backend->BoundPorts().udp, settingsFile.string());
     std::fflush(stdout);

@@ -26,8 +26,8 @@ constexpr KcpConnection::Duration AUTHENTICATION_TIMEOUT{5000};
 
 }
 
-KcpTransport::KcpTransport(std::shared_ptr<VessraConfig> config, std::shared_ptr<VessraAnalyticsTracker> analytics)
-    : Transport("KcpTransport", std::move(config), std::move(analytics))
+KcpTransport::KcpTransport(std::shared_ptr<VessraConfig> config, VessraAnalyticsTracker& analytics)
+    : Transport("KcpTransport", std::move(config), analytics)
 {
     SetInfo({TransportProtocol::Kcp, "kcp"});
 }
@@ -60,7 +60,7 @@ void KcpTransport::Connect()
     {
         const auto address = _config->GetUdpAddress().value();
         url = fmt::format("{}:{}", address.Host, address.Port);
-        _analytics->SetConnectionUrl(url);
+        _analytics.SetConnectionUrl(url);
         connection->Connect(address.Host, address.Port, TIMEOUT, AUTHENTICATION_TIMEOUT);
     }
     catch (const std::exception& error)
@@ -110,7 +110,7 @@ void KcpTransport::NetworkLoop(std::stop_token attempt)
         catch (const std::exception& error)
         {
             _logger->LogTrace("NetworkLoop - Exception: {0}", error.what());
-            _analytics->TrackError("NetworkLoop error", std::current_exception());
+            _analytics.TrackError("NetworkLoop error", std::current_exception());
             OnUdpClientDisconnected(attempt);
         }
     });

@@ -22,7 +22,7 @@ class KcpConnection;
 class KcpTransport : public Transport
 {
 public:
-    KcpTransport(std::shared_ptr<VessraConfig> config, std::shared_ptr<VessraAnalyticsTracker> analytics);
+    KcpTransport(std::shared_ptr<VessraConfig> config, VessraAnalyticsTracker& analytics);
 
     bool Started() const override { return Connection() != nullptr; }
     bool Connected() const override;

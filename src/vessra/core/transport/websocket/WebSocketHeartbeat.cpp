@@ -17,9 +17,9 @@ constexpr std::chrono::milliseconds HEARTBEAT_TASK_DELAY{5000};
 }
 
 WebSocketHeartbeat::WebSocketHeartbeat(std::shared_ptr<WebSocketWrapper> webSocket,
-                                       std::shared_ptr<VessraAnalyticsTracker> analytics,
+                                       VessraAnalyticsTracker& analytics,
                                        std::shared_ptr<Framework::ILogger> logger)
-    : _webSocket(std::move(webSocket)), _analytics(std::move(analytics)), _logger(std::move(logger))
+    : _webSocket(std::move(webSocket)), _analytics(analytics), _logger(std::move(logger))
 {
 }
 
@@ -60,7 +60,7 @@ void WebSocketHeartbeat::OnPong(bool pong, std::chrono::duration<double, std::mi
 {
     _pinging = false;
     _forcePing = false;
-    _analytics->SetPingTime(pong ? elapsed : elapsed.zero());
+    _analytics.SetPingTime(pong ? elapsed : elapsed.zero());
     if (pong)
         _logger->LogTrace("Heartbeat pong {0} ms", elapsed.count());
     else

@@ -18,7 +18,7 @@ class WebSocketWrapper;
 class WebSocketHeartbeat : public std::enable_shared_from_this<WebSocketHeartbeat>
 {
 public:
-    WebSocketHeartbeat(std::shared_ptr<WebSocketWrapper> webSocket, std::shared_ptr<VessraAnalyticsTracker> analytics,
+    WebSocketHeartbeat(std::shared_ptr<WebSocketWrapper> webSocket, VessraAnalyticsTracker& analytics,
                        std::shared_ptr<Framework::ILogger> logger);
 
     void Start() { ScheduleBeat({}); }
@@ -33,7 +33,7 @@ private:
     void OnPong(bool pong, std::chrono::duration<double, std::milli> elapsed);
 
     const std::shared_ptr<WebSocketWrapper> _webSocket;
-    const std::shared_ptr<VessraAnalyticsTracker> _analytics;
+    VessraAnalyticsTracker& _analytics;
     const std::shared_ptr<Framework::ILogger> _logger;
     std::atomic<Duration> _triggerTime{};
     std::atomic<bool> _pinging = false;

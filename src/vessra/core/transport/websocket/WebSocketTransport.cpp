@@ -42,8 +42,8 @@ std::shared_ptr<WebSocketWrapper> MakeWrapper(const VessraConfig& config)
 }
 
 WebSocketTransport::WebSocketTransport(std::shared_ptr<VessraConfig> config,
-                                       std::shared_ptr<VessraAnalyticsTracker> analytics)
-    : Transport("WebSocketTransport", std::move(config), std::move(analytics)), _sendPasses(SEND_INTERVAL)
+                                       VessraAnalyticsTracker& analytics)
+    : Transport("WebSocketTransport", std::move(config), analytics), _sendPasses(SEND_INTERVAL)
 {
 }
 
@@ -85,7 +85,7 @@ void WebSocketTransport::Connect()
     const std::string url = _config->GetWebSocketUrl().value_or("");
     _logger->LogTrace("WebSocket Connect to {0}", url);
     SetInfo({TransportProtocol::WebSocket, webSocket->ClassName()});
-    _analytics->SetConnectionUrl(url);
+    _analytics.SetConnectionUrl(url);
 
     webSocket->OnConnectionOpened.Add(_subscriptions, Weakly(&WebSocketTransport::OnWebSocketConnected));
     webSocket->OnConnectionClosed.Add(_subscriptions, Weakly(&WebSocketTransport::OnWebSocketClosed));
@@ -201,7 +201,7 @@ void WebSocketTransport::SendTask()
     catch (...)
     {
         _logger->LogTrace("SendTask Exception: {0}", LogUtil::GetReducedException(std::current_exception()));
-        _analytics->TrackError("WebSocket SendTask error", std::current_exception());
+        _analytics.TrackError("WebSocket SendTask error", std::current_exception());
         StopSendTask();
     }
 }

@@ -24,7 +24,7 @@ class WebSocketWrapper;
 class WebSocketTransport : public Transport
 {
 public:
-    WebSocketTransport(std::shared_ptr<VessraConfig> config, std::shared_ptr<VessraAnalyticsTracker> analytics);
+    WebSocketTransport(std::shared_ptr<VessraConfig> config, VessraAnalyticsTracker& analytics);
 
     bool Started() const override { return WebSocket() != nullptr; }
     bool Connected() const override;
