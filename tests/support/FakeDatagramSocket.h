@@ -14,7 +14,10 @@ namespace Testing
 /// A socket whose far end is the test.
 struct FakeDatagramSocket : Corvana::Vessra::IDatagramSocket
 {
-    void Connect(std::string, std::uint16_t, std::function<void(bool)> done) override { finishConnect = std::move(done); }
+    void Connect(std::string, std::uint16_t, std::function<void(bool)> done) override
+    {
+        finishConnect = std::move(done);
+    }
     bool Connected() const override { return !closed; }
     void Dispose() override { closed = true; }
 

@@ -33,7 +33,8 @@ AccountStore::AccountStore(const std::filesystem::path& file) : _database(file)
                  "accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, login TEXT NOT NULL UNIQUE)",
                  "passwords (hash TEXT PRIMARY KEY, account INTEGER NOT NULL)",
                  "restore_tokens (hash TEXT PRIMARY KEY, account INTEGER NOT NULL)",
-                 "identities (provider TEXT, identity TEXT, account INTEGER NOT NULL, PRIMARY KEY (provider, identity))",
+                 "identities (provider TEXT, identity TEXT, account INTEGER NOT NULL, PRIMARY KEY (provider, "
+                 "identity))",
                  "attributes (account INTEGER, key TEXT, json TEXT NOT NULL, PRIMARY KEY (account, key))",
              })
             _database.Execute("CREATE TABLE IF NOT EXISTS " + table);

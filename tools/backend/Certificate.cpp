@@ -15,7 +15,8 @@ namespace Backend
 namespace
 {
 
-template <typename T> using Owned = std::unique_ptr<T, void (*)(T*)>;
+template <typename T>
+using Owned = std::unique_ptr<T, void (*)(T*)>;
 using Extensions = std::vector<std::pair<int, std::string>>;
 
 constexpr long DAY = 24 * 60 * 60;

@@ -116,8 +116,8 @@ void KcpSession::SendPayload(const Payload& payload)
     for (std::size_t index = 0; index < count; ++index)
     {
         const ByteView rest = ByteView(payload.bytes).subspan(index * CHUNK_BYTES);
-        SendReliable({payload.compressed ? COMPRESSED_CHUNK : CHUNK, _chunkedMessageId, static_cast<std::uint8_t>(index),
-                      static_cast<std::uint8_t>(count)},
+        SendReliable({payload.compressed ? COMPRESSED_CHUNK : CHUNK, _chunkedMessageId,
+                      static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(count)},
                      rest.first(std::min(rest.size(), CHUNK_BYTES)));
     }
 }

@@ -11,7 +11,8 @@
 namespace Backend
 {
 
-template <typename Job> auto LocalBackend::Ask(Job job)
+template <typename Job>
+auto LocalBackend::Ask(Job job)
 {
     std::optional<decltype(job())> result;
     _network.Run([&] { result.emplace(job()); });
@@ -69,7 +70,8 @@ Json LocalBackend::ClientSettings() const
 {
     const std::string host = fmt::format("127.0.0.1:{}", BoundPorts().tls);
     Json hosts = {{"udp", fmt::format("127.0.0.1:{}", BoundPorts().udp)}};
-    for (const char* name : {"backend", "proxy", "second", "secondProxy", "log", "static", "staticNoProxy", "staticThird"})
+    for (const char* name :
+         {"backend", "proxy", "second", "secondProxy", "log", "static", "staticNoProxy", "staticThird"})
         hosts[name] = host;
 
     Json settings;

@@ -85,7 +85,8 @@ public:
     std::vector<WebRequest> WebRequests(const std::string& pathEnd = {});
 
 private:
-    template <typename Job> auto Ask(Job job);
+    template <typename Job>
+    auto Ask(Job job);
 
     const Options _options;
     const Certificate _certificate;

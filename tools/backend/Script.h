@@ -15,7 +15,8 @@ namespace Backend
 inline constexpr int ALWAYS = -1;
 
 /// Answers that a test puts in place of the backend's own. The oldest rule that fits is used, a given number of times.
-template <typename Answer> class Rules
+template <typename Answer>
+class Rules
 {
 public:
     void Add(std::string pattern, Answer answer, int times)
@@ -23,7 +24,8 @@ public:
         _rules.push_back({std::move(pattern), std::move(answer), times});
     }
 
-    template <typename Fits> std::optional<Answer> Use(Fits fits)
+    template <typename Fits>
+    std::optional<Answer> Use(Fits fits)
     {
         for (Rule& rule : _rules)
         {

@@ -28,9 +28,7 @@ struct Strand::Queue
     }
 };
 
-Strand::Strand() : _queue(std::make_shared<Queue>())
-{
-}
+Strand::Strand() : _queue(std::make_shared<Queue>()) {}
 
 void Strand::Post(std::function<void()> job) const
 {

@@ -43,9 +43,7 @@ std::unique_ptr<UdpSocket> UdpSocket::Open(const std::string& host, std::uint16_
     return nullptr;
 }
 
-UdpSocket::UdpSocket(std::unique_ptr<Handle> handle) : _handle(std::move(handle))
-{
-}
+UdpSocket::UdpSocket(std::unique_ptr<Handle> handle) : _handle(std::move(handle)) {}
 
 UdpSocket::~UdpSocket() = default;
 

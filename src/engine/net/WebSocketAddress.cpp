@@ -10,7 +10,8 @@ namespace Engine
 WebSocketAddress WebSocketAddress::Parse(const std::string& url)
 {
     constexpr std::size_t MAX_LENGTH = 2048;
-    const std::regex shape(R"(wss://((?:([\w.-]+)|\[([\da-f:.]+)\])(?::(\d{1,5}))?)([/?][!"$-~]*)?)", std::regex::icase);
+    const std::regex shape(R"(wss://((?:([\w.-]+)|\[([\da-f:.]+)\])(?::(\d{1,5}))?)([/?][!"$-~]*)?)",
+                           std::regex::icase);
     std::smatch parts;
     if (url.size() > MAX_LENGTH || !std::regex_match(url, parts, shape) ||
         (parts[4].matched && std::stoi(parts[4]) > 65535))

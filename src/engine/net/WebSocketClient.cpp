@@ -153,7 +153,8 @@ private:
         _stream->binary(true);
         _stream->read_message_max(MAX_MESSAGE_BYTES);
         if (_options.keepAlive)
-            _stream->set_option(websocket::stream_base::timeout{websocket::stream_base::none(), KEEP_ALIVE_SILENCE, true});
+            _stream->set_option(
+                websocket::stream_base::timeout{websocket::stream_base::none(), KEEP_ALIVE_SILENCE, true});
         _stream->control_callback([this](websocket::frame_type type, boost::beast::string_view) {
             if (type == websocket::frame_type::pong)
                 AnswerPings(_pingCount, true);
@@ -222,10 +223,12 @@ private:
             Socket().close(ignored);
     }
 
-    template <typename Callback, typename... Args> void Report(const Callback& callback, Args... arguments)
+    template <typename Callback, typename... Args>
+    void Report(const Callback& callback, Args... arguments)
     {
         if (callback)
-            _reports.Post([callback, ... arguments = std::move(arguments)]() mutable { callback(std::move(arguments)...); });
+            _reports.Post(
+                [callback, ... arguments = std::move(arguments)]() mutable { callback(std::move(arguments)...); });
     }
 
     tcp::socket& Socket() { return _stream->next_layer().next_layer(); }
@@ -265,8 +268,9 @@ bool WebSocketClient::IsOpen() const
 
 void WebSocketClient::Send(Bytes message)
 {
-    _connection->Post(
-        [connection = _connection.get(), message = std::move(message)]() mutable { connection->Send(std::move(message)); });
+    _connection->Post([connection = _connection.get(), message = std::move(message)]() mutable {
+        connection->Send(std::move(message));
+    });
 }
 
 void WebSocketClient::Ping(std::function<void(bool)> answered)

@@ -61,7 +61,7 @@ TEST(KcpEngine, SpeaksTheStandardHeader)
     Peer sender({.conversation = 0x01020304}), receiver({.conversation = 0x01020304});
     sender.engine.Send(AsBytes("hi"));
     const auto push = sender.Flush(0x0A0B0C0D);
-    EXPECT_THAT(push, ElementsAre(Bytes{4, 3, 2, 1, 81, 0, 0, 16, 13, 12, 11, 10, 0,
+    EXPECT_THAT(push, ElementsAre(Bytes{4, 3, 2, 1, 81, 0, 0, 16, 13, 12, 11, 10,  0,
                                         0, 0, 0, 0, 0,  0, 0, 2,  0,  0,  0,  'h', 'i'}));
 
     receiver.Take(push, 5);

@@ -1,4 +1,5 @@
 #include "backend/Framing.h"
+
 #include "vessra/core/transport/kcp/KcpProtocol.h"
 #include "vessra/core/transport/websocket/WebSocketFraming.h"
 

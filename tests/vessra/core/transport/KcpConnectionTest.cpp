@@ -125,8 +125,9 @@ TEST_F(KcpConnectionTest, CutsBodiesIntoChunksFrom1176Bytes)
     for (const std::size_t size : {1175, 1176, 2342, 255 * 1171 + 1})
         connection->SendData(Bytes(size, 9), KcpChannel::Reliable);
     const Bytes piece(1171, 9);
-    EXPECT_THAT(Sent(), ElementsAre(Bytes{3} + Bytes(1175, 9), Bytes{5, 1, 0, 2} + piece, Bytes{5, 1, 1, 2} + Bytes(5, 9),
-                                    Bytes{5, 2, 0, 2} + piece, Bytes{5, 2, 1, 2} + piece));
+    EXPECT_THAT(Sent(),
+                ElementsAre(Bytes{3} + Bytes(1175, 9), Bytes{5, 1, 0, 2} + piece, Bytes{5, 1, 1, 2} + Bytes(5, 9),
+                            Bytes{5, 2, 0, 2} + piece, Bytes{5, 2, 1, 2} + piece));
     EXPECT_TRUE(log.Contains("needs more than 255 chunks"));
 }
 

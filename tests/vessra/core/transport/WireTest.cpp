@@ -22,9 +22,9 @@ using Backend::Fault;
 using Backend::Wire;
 using Engine::Json;
 using Testing::AwaitBackend;
-using Testing::SkipNetworkTimeUntil;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using Testing::SkipNetworkTimeUntil;
 
 /// Text that hardly compresses.
 std::string Noise(std::size_t length)
@@ -47,7 +47,8 @@ protected:
     Sockets()
     {
         VessraServices::Initialize(std::make_shared<DefaultVessraServicesFactory>());
-        backend.AnswerWith("test.echo", [](const Backend::Request& request) { return Backend::Reply::Ok(request.data); });
+        backend.AnswerWith("test.echo",
+                           [](const Backend::Request& request) { return Backend::Reply::Ok(request.data); });
     }
 
     ~Sockets() override
@@ -71,7 +72,10 @@ protected:
     }
 
     /// Whether it opened.
-    bool AwaitOutcome() { return AwaitBackend([&] { return opened + closed > 0; }) && opened == 1; }
+    bool AwaitOutcome()
+    {
+        return AwaitBackend([&] { return opened + closed > 0; }) && opened == 1;
+    }
 
     void LogIn(std::shared_ptr<VessraConfig> config)
     {

@@ -263,9 +263,9 @@ void KcpConnection::TickOutgoing()
 void KcpConnection::TickIncoming()
 {
     Perform([this] {
-        for (const auto step : {&KcpConnection::ReceiveDatagrams, &KcpConnection::HandleTimeout,
-                                &KcpConnection::HandleDeadLink, &KcpConnection::HandlePing,
-                                &KcpConnection::HandleOverload, &KcpConnection::ReceiveMessages})
+        for (const auto step :
+             {&KcpConnection::ReceiveDatagrams, &KcpConnection::HandleTimeout, &KcpConnection::HandleDeadLink,
+              &KcpConnection::HandlePing, &KcpConnection::HandleOverload, &KcpConnection::ReceiveMessages})
             if (IsOpen())
                 (this->*step)();
     });

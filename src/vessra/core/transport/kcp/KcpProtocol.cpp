@@ -14,7 +14,8 @@ using Engine::ByteView;
 
 std::string ToString(KcpHeader header)
 {
-    constexpr std::array NAMES = {"None", "Handshake", "Ping", "Data", "Disconnect", "Chunk", "CompressedChunk", "Batch"};
+    constexpr std::array NAMES = {"None",  "Handshake",       "Ping", "Data", "Disconnect",
+                                  "Chunk", "CompressedChunk", "Batch"};
     const auto index = static_cast<std::size_t>(header);
     return index < NAMES.size() ? NAMES[index] : std::to_string(index);
 }

@@ -228,8 +228,9 @@ VessraObjectPtr KcpTransport::ReadMessage(ByteView body, bool compressed)
         if (body.size() < KcpBody::PREFIX_SIZE)
             _logger->LogError("ProcessMessage - A message of {0} bytes is shorter than its prefix", body.size());
         else
-            _logger->LogError("ProcessMessage - Message length (${0} bytes) is greater than the buffer size (${1} bytes)",
-                              KcpBody::ResponseLength(body), body.size());
+            _logger->LogError(
+                "ProcessMessage - Message length (${0} bytes) is greater than the buffer size (${1} bytes)",
+                KcpBody::ResponseLength(body), body.size());
         return nullptr;
     }
     try

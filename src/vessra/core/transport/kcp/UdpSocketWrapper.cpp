@@ -6,9 +6,7 @@
 namespace Corvana::Vessra
 {
 
-UdpSocketWrapper::UdpSocketWrapper() : _logger(VessraServices::LogService().GetLogger("UdpSocketWrapper"))
-{
-}
+UdpSocketWrapper::UdpSocketWrapper() : _logger(VessraServices::LogService().GetLogger("UdpSocketWrapper")) {}
 
 void UdpSocketWrapper::Connect(std::string host, std::uint16_t port, std::function<void(bool)> done)
 {

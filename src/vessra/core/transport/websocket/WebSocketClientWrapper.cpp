@@ -12,8 +12,9 @@ constexpr std::chrono::milliseconds MESSAGE_INTERVAL{50};
 }
 
 WebSocketClientWrapper::WebSocketClientWrapper(std::size_t receiveBufferSize, std::size_t messageBufferSize)
-    : WebSocketWrapper("WebSocketClientWrapper",
-                       {.keepAlive = true, .receiveBufferSize = receiveBufferSize, .messageBufferSize = messageBufferSize}),
+    : WebSocketWrapper(
+          "WebSocketClientWrapper",
+          {.keepAlive = true, .receiveBufferSize = receiveBufferSize, .messageBufferSize = messageBufferSize}),
       _sendQueue(MESSAGE_INTERVAL), _reports(MESSAGE_INTERVAL)
 {
 }

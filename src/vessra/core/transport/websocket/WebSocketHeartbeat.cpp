@@ -16,8 +16,7 @@ constexpr std::chrono::milliseconds HEARTBEAT_TASK_DELAY{5000};
 
 }
 
-WebSocketHeartbeat::WebSocketHeartbeat(std::shared_ptr<WebSocketWrapper> webSocket,
-                                       VessraAnalyticsTracker& analytics,
+WebSocketHeartbeat::WebSocketHeartbeat(std::shared_ptr<WebSocketWrapper> webSocket, VessraAnalyticsTracker& analytics,
                                        std::shared_ptr<Framework::ILogger> logger)
     : _webSocket(std::move(webSocket)), _analytics(analytics), _logger(std::move(logger))
 {

@@ -41,8 +41,7 @@ std::shared_ptr<WebSocketWrapper> MakeWrapper(const VessraConfig& config)
 
 }
 
-WebSocketTransport::WebSocketTransport(std::shared_ptr<VessraConfig> config,
-                                       VessraAnalyticsTracker& analytics)
+WebSocketTransport::WebSocketTransport(std::shared_ptr<VessraConfig> config, VessraAnalyticsTracker& analytics)
     : Transport("WebSocketTransport", std::move(config), analytics), _sendPasses(SEND_INTERVAL)
 {
 }
