@@ -1,6 +1,7 @@
 #include "engine/scene/Input.h"
 
 #include "engine/core/Errors.h"
+#include "engine/core/platform/AnyPress.h"
 #include "engine/scene/Geometry.h"
 #include "engine/scene/Stage.h"
 
@@ -23,6 +24,12 @@ QPointF pointerPosition;
 bool IsBackKey(const QKeyEvent& key)
 {
     return !key.isAutoRepeat() && (key.key() == Qt::Key_Escape || key.key() == Qt::Key_Back);
+}
+
+bool IsPress(const QEvent& event)
+{
+    const QEvent::Type type = event.type();
+    return type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::TouchBegin;
 }
 
 void CollectAt(QQuickItem& item, QPointF position, std::vector<QQuickItem*>& items)
@@ -97,6 +104,9 @@ void Input::Observe(const QEvent& event)
         break;
     default: break;
     }
+
+    if (IsPress(event))
+        RunGuarded([] { Platform::OnAnyPress().Raise(); });
 }
 
 void Input::EndFrame()

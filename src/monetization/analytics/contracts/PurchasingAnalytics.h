@@ -21,6 +21,10 @@ struct PurchaseAnalyticsProperties : AnalyticsEventProperties
     std::optional<Engine::UtcTime> PurchaseDate;
     std::string RawPurchaseToken;
     bool IsFirstPayment = false;
+
+    /// Empty when the store named none.
+    Sdk::ProductMetadata Price() const { return Product.Metadata.value_or(Sdk::ProductMetadata()); }
+    bool IsSubscription() const { return Product.Type == Sdk::ProductType::Subscription; }
 };
 
 struct PurchaseFailedAnalyticsProperties : AnalyticsEventProperties

@@ -1,0 +1,76 @@
+#include "monetization/analytics/NamedEvents.h"
+
+#include "engine/core/Format.h"
+#include "monetization/analytics/PropertyValues.h"
+
+namespace Corvana::Framework::NamedEvents
+{
+
+using Engine::Json;
+
+namespace
+{
+Json Finished(ILevelFinishedAnalyticsProperties& level, const std::string& reason)
+{
+    return Merged(PropertiesOf(level), {{"time", WholeSeconds(level.LevelTime)}, {"reason", reason}});
+}
+}
+
+Json AdType(AdFormat format)
+{
+    switch (format)
+    {
+    case AdFormat::Banner: return "BANNER";
+    case AdFormat::Interstitial: return "INTERSTITIAL";
+    case AdFormat::Rewarded: return "REWARDED";
+    }
+    return nullptr;
+}
+
+Json PropertiesOf(IAdAnalyticsEventProperties& ad)
+{
+    return {
+        {"type", AdType(ad.AdInfo.AdFormat)}, {"location", ad.AdInfo.Placement}, {"ad_placement", ad.AdInfo.Placement}};
+}
+
+Json PropertiesOf(IPurchaseAnalyticsProperties& purchase)
+{
+    const Sdk::ProductMetadata price = purchase.Price();
+    return {{"id", purchase.Product.Id},
+            {"storeSpecificId", purchase.Product.StoreSpecificId},
+            {"isoCurrencyCode", price.IsoCurrencyCode},
+            {"localizedPrice", price.LocalizedPrice()},
+            {"localizedPriceString", price.LocalizedPriceString}};
+}
+
+Json PropertiesOf(IPurchaseFailedAnalyticsProperties& failure)
+{
+    return {{"id", failure.ProductID}, {"location", failure.Location}, {"reason", failure.Reason}};
+}
+
+Json PropertiesOf(IStartSubscriptionTrialAnalyticsProperties& trial)
+{
+    return {{"id", trial.ProductID}, {"priceUsd", trial.PriceUsd}};
+}
+
+Json PropertiesOf(ILevelProgressAnalyticsProperties& level)
+{
+    Json properties = level.CustomProperties;
+    properties["level"] = level.LevelNumber;
+    properties["levelName"] = TextOr(level.LevelName, Engine::Format("Level{0}", level.LevelNumber));
+    if (level.LevelLine && !level.LevelLine->empty())
+        properties["levelLine"] = *level.LevelLine;
+    return properties;
+}
+
+Json PropertiesOf(ILevelCompletedAnalyticsProperties& level)
+{
+    return Finished(level, "WIN");
+}
+
+Json PropertiesOf(ILevelFailedAnalyticsProperties& level)
+{
+    return Finished(level, TextOr(level.Reason, "LOSE"));
+}
+
+}
