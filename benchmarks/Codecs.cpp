@@ -39,7 +39,7 @@ VessraObjectPtr AttributeReply()
 VessraObjectPtr Table()
 {
     VessraList rows;
-    for (int level = 1; level <= 1500; ++level)
+    for (int level = 1; level <= 1700; ++level)
     {
         rows.push_back(VessraObject{{"id", level},
                                     {"name", fmt::format("Garden level {}", level)},
