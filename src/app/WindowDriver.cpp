@@ -3,8 +3,10 @@
 #include "app/GameInstance.h"
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/storage/Folders.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 
 #include <algorithm>
 #include <atomic>
@@ -34,6 +36,7 @@ WindowDriver::WindowDriver(GameInstance& game) : _game(game)
             Application::SetFocused(window->isActive());
     });
     window->setTitle("Bingo");
+    window->setIcon(QPixmap(QString::fromStdString(Folders::Packaged() / "art/brand/icon.svg")));
     window->show();
 
     _timer.setTimerType(Qt::PreciseTimer);

@@ -1,8 +1,8 @@
 #include "app/GameInstance.h"
+#include "app/ReachabilityProbe.h"
 #include "engine/core/Application.h"
 #include "engine/scene/Objects.h"
-#include "engine/storage/Files.h"
-#include "engine/storage/Folders.h"
+#include "engine/storage/BuildSettings.h"
 #include "playtest/Script.h"
 #include "playtest/hands/Failure.h"
 
@@ -13,7 +13,7 @@ using namespace Engine;
 TEST(Session, PlaysByTouchAndFailsOnAQmlWarning)
 {
     Playtest::Session session;
-    Playtest::Run(session, "offline\n config speed 3");
+    Playtest::Run(session, "offline");
     Stage& stage = session.Game().GetStage();
     stage.GetTemplates().Define("Sheet", R"(import QtQuick; import Engine.Ui
         View { id: sheet; objectName: "Sheet"; Component.onCompleted: Show()
@@ -21,7 +21,6 @@ TEST(Session, PlaysByTouchAndFailsOnAQmlWarning)
             ButtonBase { objectName: "Faulty"; x: 200; width: 200; height: 200; onClicked: nothing.here() } })");
     Instantiate("Sheet", &stage.OverlayLayer());
     Playtest::Run(session, "wait Sheet/Close\n tap Sheet/Close\n wait-gone Sheet");
-    EXPECT_EQ(ParseJson(*ReadFile(Folders::Packaged() / "remote_config_defaults.json"))->at("speed"), 3);
 
     Instantiate("Sheet", &stage.OverlayLayer());
     EXPECT_THAT([&] { Playtest::Run(session, "wait Faulty\n tap Faulty"); },
@@ -38,7 +37,21 @@ TEST(Session, RunsNoFramesInTheBackgroundAndStaysPausedUnderAnAd)
 
     Playtest::Run(session, "foreground");
     EXPECT_FALSE(Application::IsPaused());
-    Application::SetPaused(true);
+    Application::Cover();
     Playtest::Run(session, "background\n foreground");
     EXPECT_TRUE(Application::IsPaused());
+}
+
+TEST(Session, HasABackendWhoseComingAndGoingTheProbeNotices)
+{
+    Playtest::Session session;
+    session.Game();
+    const App::ReachabilityProbe probe(BuildSettings::GetString("reachability.url"));
+    for (const auto& [command, status] : {std::pair{"advance 0", ReachabilityStatus::NetVerified},
+                                          {"backend stop", ReachabilityStatus::Offline},
+                                          {"backend start", ReachabilityStatus::NetVerified}})
+    {
+        Playtest::Run(session, command);
+        EXPECT_NO_THROW(session.WaitUntil([&] { return probe.Status() == status; }, command));
+    }
 }

@@ -1,6 +1,7 @@
 #include "playtest/Commands.h"
 
 #include "app/GameInstance.h"
+#include "backend/LocalBackend.h"
 #include "engine/core/Application.h"
 #include "engine/core/platform/Platform.h"
 #include "engine/storage/Preferences.h"
@@ -106,6 +107,16 @@ void SetInBackground(Session& session, const Arguments&)
     session.Game().SetInBackground(IN_BACKGROUND);
 }
 
+void SwitchBackend(Session& session, const Arguments& arguments)
+{
+    if (arguments[0] == "stop")
+        session.GetBackend().Stop();
+    else if (arguments[0] == "start")
+        session.GetBackend().Start();
+    else
+        throw Failure("expected stop or start");
+}
+
 void SetLanguage(Session&, const Arguments& arguments)
 {
     if (!Platform::Translations().HasLanguage(arguments[0]))
@@ -192,6 +203,7 @@ constexpr Command COMMANDS[] = {
     {"back", "", Play, [](Session&, const Arguments&) { PressBack(); }, "press the back key"},
     {"background", "", Play, SetInBackground<true>, "leave the game; time then passes without frames"},
     {"foreground", "", Play, SetInBackground<false>, "return to it"},
+    {"backend", "stop|start", Anytime, SwitchBackend, "let the backend vanish, or come back"},
     {"language", "CODE", Play, SetLanguage, "switch the language, to \"de\" or \"zh-CN\", say"},
 
     {"wait", "NAME [SECONDS]", Play, Wait, "play on until an item is shown and, if it is a control, can be tapped"},

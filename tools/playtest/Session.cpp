@@ -1,6 +1,7 @@
 #include "playtest/Session.h"
 
 #include "app/GameInstance.h"
+#include "backend/LocalBackend.h"
 #include "engine/core/Console.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Random.h"
@@ -9,6 +10,7 @@
 #include "engine/storage/BuildSettings.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Folders.h"
+#include "framework/config/Config.h"
 #include "playtest/TestDevice.h"
 #include "playtest/hands/Failure.h"
 
@@ -25,13 +27,15 @@ using namespace Engine;
 using SystemClock = std::chrono::steady_clock;
 
 constexpr QSize DEFAULT_SIZE{540, 960};
-constexpr auto CONFIG_DEFAULTS = "remote_config_defaults.json";
 
 /// Real time, all three: how long a frame waits for the workers, how long a wait goes on after the game's time for it
 /// is over, and the nap between two looks.
 constexpr auto WORKER_PATIENCE = 3s;
 constexpr auto LAST_CHANCE = 3s;
 constexpr auto NAP = 200us;
+/// Nothing tells whether a socket is about to deliver, so online each frame leaves the network this much real time.
+/// Without it the game's time-outs would be over before the backend had seen the request.
+constexpr auto ONLINE_PACE = 500us;
 
 std::optional<Json> ReadJson(const std::filesystem::path& file)
 {
@@ -55,8 +59,6 @@ void Setup::MergeConfigFile(const std::filesystem::path& file)
 
 Session::Session(Setup setup) : _setup(std::move(setup))
 {
-    if (!_setup.SettingsFile.empty())
-        BuildSettings::MergeFile(_setup.SettingsFile);
     _folder.emplace(_setup.DataFolder.empty() ? _scratch.filePath("data").toStdString() : _setup.DataFolder.string());
 
     // The date goes on from where the last run on this folder left it.
@@ -87,6 +89,15 @@ App::GameInstance& Session::Game()
     return *_game;
 }
 
+Backend::LocalBackend& Session::GetBackend()
+{
+    if (_setup.Offline)
+        throw Failure("there is no backend offline");
+    if (!_backend)
+        StartBackend();
+    return *_backend;
+}
+
 void Session::Quit()
 {
     _game.reset();
@@ -103,6 +114,8 @@ void Session::Step()
 {
     Game().Step(FrameLoop::FRAME);
     AwaitWorkers();
+    if (_backend)
+        std::this_thread::sleep_for(ONLINE_PACE);
     _log.ThrowOnException();
 }
 
@@ -130,28 +143,26 @@ void Session::WaitUntil(const std::function<bool()>& condition, std::string_view
 
 void Session::Start()
 {
-    if (!_setup.Config.empty())
-        OverlayConfig();
+    if (!_setup.Offline)
+        GetBackend();
+    if (!_setup.SettingsFile.empty())
+        BuildSettings::MergeFile(_setup.SettingsFile);
+    Corvana::Framework::Config::SetOverrides(_setup.Config);
     Random::Global() = Random(_setup.Seed);
     InstallTestDevice(_setup.Seed, _setup.Offline);
     _game = std::make_unique<App::GameInstance>(_setup.WindowSize.value_or(DEFAULT_SIZE), _headless.RenderControl());
 }
 
-/// Gives the game a packaged folder of links to the real one, in which only the configuration's defaults differ.
-void Session::OverlayConfig()
+/// Its accounts lie in the data folder, so they are still there after a restart.
+void Session::StartBackend()
 {
-    const std::filesystem::path overlay = _scratch.filePath("packaged").toStdString();
-    Json config = ReadJson(Folders::Packaged() / CONFIG_DEFAULTS).value_or(Json::object());
-    config.update(_setup.Config);
-    if (!WriteFileWhole(overlay / CONFIG_DEFAULTS, ToJsonText(config)))
-        throw Failure("cannot write to {}", overlay.string());
-
-    for (const auto& entry : std::filesystem::directory_iterator(Folders::Packaged()))
-    {
-        if (entry.path().filename() != CONFIG_DEFAULTS)
-            std::filesystem::create_symlink(entry.path(), overlay / entry.path().filename());
-    }
-    Folders::SetPackaged(overlay);
+    _backend = std::make_unique<Backend::LocalBackend>(Backend::Options{
+        .dataFolder = Folders::Persistent() / "backend",
+        .servedFolder = Folders::Packaged().parent_path() / "served",
+        .unixSeconds = Time::UnixSeconds,
+        .keepsRequests = _setup.KeepsRequests,
+    });
+    BuildSettings::Merge(_backend->ClientSettings());
 }
 
 /// Lets work that a frame has started end before the next, so that a run repeats however busy the machine is. A job

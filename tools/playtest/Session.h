@@ -18,16 +18,23 @@ namespace App
 class GameInstance;
 }
 
+namespace Backend
+{
+class LocalBackend;
+}
+
 namespace Playtest
 {
 
 /// How the game is to start.
 struct Setup : App::Options
 {
-    /// Configuration keys, laid over the packaged defaults.
+    /// Configuration keys, which win over those from any other source.
     Engine::Json Config = Engine::Json::object();
     std::uint64_t Seed = 1;
     bool Offline = false;
+    /// Whether the backend keeps every request for a test to read.
+    bool KeepsRequests = true;
     /// Where the files that a script names for reading are looked for.
     std::filesystem::path ScriptFolder;
 
@@ -52,6 +59,9 @@ public:
     /// Throws once the game has started.
     Setup& ChangeSetup();
 
+    /// The session's own backend, which a test may script before the game starts. Throws when offline.
+    Backend::LocalBackend& GetBackend();
+
     /// Starts the game if it has not started.
     App::GameInstance& Game();
     /// Ends it in order.
@@ -70,7 +80,7 @@ public:
 
 private:
     void Start();
-    void OverlayConfig();
+    void StartBackend();
     void AwaitWorkers();
     std::filesystem::path ClockFile() const;
 
@@ -78,6 +88,7 @@ private:
     Transcript _log;
     QTemporaryDir _scratch;
     std::optional<App::DataFolder> _folder;
+    std::unique_ptr<Backend::LocalBackend> _backend;
     Headless _headless;
     std::unique_ptr<App::GameInstance> _game;
     bool _started = false;

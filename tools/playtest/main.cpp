@@ -88,7 +88,7 @@ int RunAll(Setup setup, const Script& script)
 
 int main(int count, char** arguments)
 {
-    Setup setup;
+    Setup setup{.KeepsRequests = false};
     std::string scriptFile;
     std::string configFile;
     bool verbose = false;

@@ -26,7 +26,7 @@ void DragArea::OnWheel(double distance)
 
 bool DragArea::childMouseEventFilter(QQuickItem* child, QEvent* event)
 {
-    const auto position = [&] { return mapFromScene(static_cast<QMouseEvent*>(event)->scenePosition()); };
+    const auto position = [&] { return mapFromScene(static_cast<QSinglePointEvent*>(event)->scenePosition()); };
     if (event->type() == QEvent::MouseButtonPress)
         Press(position());
     else if (event->type() == QEvent::MouseMove && !child->keepMouseGrab())
@@ -34,7 +34,7 @@ bool DragArea::childMouseEventFilter(QQuickItem* child, QEvent* event)
         Follow(position());
         if (_dragging)
         {
-            auto* move = static_cast<QMouseEvent*>(event);
+            auto* move = static_cast<QSinglePointEvent*>(event);
             move->setExclusiveGrabber(move->point(0), this);
             return true;
         }

@@ -4,8 +4,6 @@
 
 #include <QSGImageNode>
 
-#include <utility>
-
 namespace Engine
 {
 namespace
@@ -21,60 +19,43 @@ QRectF Centered(QSizeF size, QSizeF within)
 RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent)
 {
     setFlag(ItemHasContents);
-    connect(this, &RasterItem::looksChanged, this, &QQuickItem::polish);
-    connect(&Stage::Current(), &Stage::resized, this, &QQuickItem::polish);
+    connect(this, &RasterItem::looksChanged, this, &QQuickItem::update);
+    connect(&Stage::Current(), &Stage::resized, this, &QQuickItem::update);
 }
 
 void RasterItem::geometryChange(const QRectF& geometry, const QRectF& previous)
 {
     QQuickItem::geometryChange(geometry, previous);
     if (geometry.size() != previous.size())
-        polish();
+        update();
 }
 
 void RasterItem::itemChange(ItemChange change, const ItemChangeData& data)
 {
     QQuickItem::itemChange(change, data);
     if (change == ItemVisibleHasChanged || change == ItemParentHasChanged)
-        polish();
+        update();
 }
 
-void RasterItem::updatePolish()
+QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
     const QSizeF natural = NaturalSize();
     const double density = PixelsPerUnit();
     const QSize pixels = ((_fit == Contain ? natural.scaled(size(), Qt::KeepAspectRatio) : size()) * density).toSize();
 
     // A hidden item lets go of its image, so that only the cache decides how long that stays in memory.
-    QImage image;
-    if (isVisible() && !natural.isEmpty() && !pixels.isEmpty())
-    {
-        const QSizeF whole = _fit == Cover ? natural.scaled(pixels, Qt::KeepAspectRatioByExpanding) : pixels;
-        image = Render(pixels, Centered(whole, pixels));
-        _area = Centered(QSizeF(pixels) / density, size());
-    }
-    _imageIsNew |= image.cacheKey() != _image.cacheKey();
-    _image = image;
-    update();
-}
-
-QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
-{
-    auto* node = static_cast<QSGImageNode*>(old);
-    if (std::exchange(_imageIsNew, false))
-        delete std::exchange(node, nullptr);
-    if (_image.isNull())
+    delete old;
+    if (!isVisible() || natural.isEmpty() || pixels.isEmpty())
         return nullptr;
 
-    if (!node)
-    {
-        node = window()->createImageNode();
-        node->setTexture(window()->createTextureFromImage(_image));
-        node->setOwnsTexture(true);
-        node->setSourceRect(_image.rect());
-        node->setFiltering(QSGTexture::Linear);
-    }
-    node->setRect(_area);
+    const QSizeF whole = _fit == Cover ? natural.scaled(pixels, Qt::KeepAspectRatioByExpanding) : pixels;
+    const QImage image = Render(pixels, Centered(whole, pixels));
+    QSGImageNode* node = window()->createImageNode();
+    node->setTexture(window()->createTextureFromImage(image));
+    node->setOwnsTexture(true);
+    node->setSourceRect(image.rect());
+    node->setRect(Centered(QSizeF(pixels) / density, size()));
+    node->setFiltering(QSGTexture::Linear);
     return node;
 }
 

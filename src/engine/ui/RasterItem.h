@@ -43,15 +43,11 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
-    void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
     double PixelsPerUnit() const;
 
     Fit _fit = Contain;
     double _detail = 1;
-    QImage _image;
-    QRectF _area;
-    bool _imageIsNew = false;
 };
 
 }
