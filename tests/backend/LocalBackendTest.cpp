@@ -38,7 +38,8 @@ struct Device
     {
         if (token.empty() && !data.contains("ckey"))
             data["ckey"] = backend.ClientKey();
-        return Fetch(backend.HttpsUrl() + "api/v1/request/" + type, Json{{"t", type}, {"data", data}, {"id", 7}}, token);
+        return Fetch(backend.HttpsUrl() + "api/v1/request/" + type, Json{{"t", type}, {"data", data}, {"id", 7}},
+                     token);
     }
 
     /// The reply. Whatever came with it is left in `pushes`.
@@ -62,7 +63,10 @@ struct Device
         return Ask("auth.registerAndLogin", {{"auths", Json::array({identity})}})["data"];
     }
 
-    Json LogIn(const Json& account) { return Code("user.login", {{"login", account["uid"]}, {"auth", account["password"]}}); }
+    Json LogIn(const Json& account)
+    {
+        return Code("user.login", {{"login", account["uid"]}, {"auth", account["password"]}});
+    }
 
     LocalBackend& backend;
     std::string token;
@@ -155,13 +159,14 @@ TEST(LocalBackend, RefusesABadWriteWhole)
     Device device{backend};
     device.Register("a");
     const std::tuple<const char*, Json, const char*> cases[] = {
-        {"regTS", 1, "readOnlyAttribute"}, {"gold", 1, "noSuchAttribute"}, {"skips", "1", "wrongValue"},
+        {"regTS", 1, "readOnlyAttribute"},  {"gold", 1, "noSuchAttribute"}, {"skips", "1", "wrongValue"},
         {"skips", 1LL << 31, "wrongValue"}, {"NoAds", 1, "wrongValue"},     {"NoAds", true, "ok"},
     };
     for (const auto& [key, value, code] : cases)
     {
         EXPECT_EQ(backend.Attribute(1, "coins"), 0);
-        const Json list = {{{"key", "coins"}, {"val", 5}, {"action", "set"}}, {{"key", key}, {"val", value}, {"action", "set"}}};
+        const Json list = {{{"key", "coins"}, {"val", 5}, {"action", "set"}},
+                           {{"key", key}, {"val", value}, {"action", "set"}}};
         EXPECT_EQ(device.Code("attr.setMulti", {{"data", list}}), code) << key;
     }
     EXPECT_EQ(backend.Attribute(1, "coins"), 5);
@@ -219,7 +224,8 @@ TEST(LocalBackend, ServesConfigStringsAndTakesLogs)
 
     const Json portion = {{"userID", 4}, {"list", {"a", "b"}}};
     EXPECT_EQ(Fetch(url + "api/v1/log/batch", portion, "guess").Status, 401);
-    EXPECT_EQ(Fetch(url + "api/v1/log/batch", Json{{"userID", "../x"}, {"list", {1}}}, backend.ClientKey()).Status, 400);
+    EXPECT_EQ(Fetch(url + "api/v1/log/batch", Json{{"userID", "../x"}, {"list", {1}}}, backend.ClientKey()).Status,
+              400);
     for (int i = 0; i < 2; ++i)
         Fetch(url + "api/v1/log/batch", portion, backend.ClientKey());
     EXPECT_THAT(backend.UploadedLog(4), ElementsAre("a", "b", "a", "b"));

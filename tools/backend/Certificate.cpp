@@ -69,7 +69,8 @@ void Save(const std::filesystem::path& file, const X509& certificate, const EVP_
     Require(!key || PEM_write_bio_PrivateKey(text.get(), key, nullptr, nullptr, 0, nullptr, nullptr));
     char* start = nullptr;
     const auto size = static_cast<std::size_t>(BIO_get_mem_data(text.get(), &start));
-    Require(Engine::WriteFileWhole(file, {start, size}));
+    if (!Engine::WriteFileWhole(file, {start, size}))
+        throw std::runtime_error(file.string() + " cannot be written");
 }
 
 }

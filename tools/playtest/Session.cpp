@@ -145,9 +145,14 @@ void Session::Start()
 {
     if (!_setup.Offline)
         GetBackend();
+
+    Json config = Json::object();
     if (!_setup.SettingsFile.empty())
         BuildSettings::MergeFile(_setup.SettingsFile);
-    Corvana::Framework::Config::SetOverrides(_setup.Config);
+    else if (_backend) // HTTPS is the one wire whose traffic a frame can wait for, so only with it does a run repeat.
+        config = _backend->ConfigFor(Backend::Wire::Https);
+    config.update(_setup.Config);
+    Corvana::Framework::Config::SetOverrides(config);
     Random::Global() = Random(_setup.Seed);
     InstallTestDevice(_setup.Seed, _setup.Offline);
     _game = std::make_unique<App::GameInstance>(_setup.WindowSize.value_or(DEFAULT_SIZE), _headless.RenderControl());
@@ -156,7 +161,7 @@ void Session::Start()
 /// Its accounts lie in the data folder, so they are still there after a restart.
 void Session::StartBackend()
 {
-    _backend = std::make_unique<Backend::LocalBackend>(Backend::Options{
+    _backend = Backend::LocalBackend::Resume({
         .dataFolder = Folders::Persistent() / "backend",
         .servedFolder = Folders::Packaged().parent_path() / "served",
         .unixSeconds = Time::UnixSeconds,

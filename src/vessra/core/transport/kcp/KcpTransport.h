@@ -39,7 +39,7 @@ private:
     std::shared_ptr<KcpTransport> Self() { return std::static_pointer_cast<KcpTransport>(shared_from_this()); }
     std::shared_ptr<KcpConnection> Connection() const;
     std::shared_ptr<KcpConnection> MakeConnection(std::stop_token attempt);
-    /// Ends `attempt` and hands over its connection; null when it had already ended.
+    /// Ends `attempt`, or whichever is current for an empty token, and hands over its connection. Null if it had ended.
     std::shared_ptr<KcpConnection> StopNetworkLoop(const std::stop_token& attempt);
     void NetworkLoop(std::stop_token attempt);
 
