@@ -45,14 +45,8 @@ void GameInstance::SetInBackground(bool inBackground)
     if (std::exchange(_inBackground, inBackground) == inBackground)
         return;
 
-    // Under an ad or a purchase sheet the game is paused already, and stays so on its return.
-    if (inBackground)
-        _wasCovered = Application::IsPaused();
-    if (!_wasCovered)
-    {
-        Application::SetFocused(!inBackground);
-        Application::SetPaused(inBackground);
-    }
+    Application::SetFocused(!inBackground);
+    Application::SetPaused(inBackground);
     Preferences::Save();
 }
 

@@ -26,7 +26,6 @@ public:
 private:
     std::unique_ptr<Engine::Stage> _stage;
     bool _inBackground = false;
-    bool _wasCovered = false;
 };
 
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Application.h"
+#include "engine/core/FrameLoop.h"
+#include "sdk/local/StandIns.h"
+#include "support/LogCapture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Testing
+{
+
+/// Installs the platform's stand-ins, in memory; link `sdk_local`. The test fails on an exception it did not announce.
+class StandInTest : public testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        EXPECT_EQ(log.Exceptions().size(), expectedExceptions) << testing::PrintToString(log.Exceptions());
+    }
+
+    static Sdk::Local::StandIns& Sdks() { return Sdk::Local::StandIns::Current(); }
+    static void Advance(double seconds) { Engine::FrameLoop::Advance(Engine::Seconds(seconds)); }
+
+    StandInTest() { Sdk::Local::StandIns::Install(); }
+
+    LogCapture log;
+    std::size_t expectedExceptions = 0;
+    Engine::Scope scope;
+};
+
+}
