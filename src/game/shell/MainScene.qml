@@ -1,6 +1,13 @@
 import QtQuick
+import Game
 
 // Scene 1: the menu, the round and everything else that lasts for the rest of the run.
 Item {
     objectName: "MainScene"
+
+    // Controllers without looks
+    BallColors { colors: Theme.columnColors }
+    NotificationsManager {}
+
+    // Screens, from back to front. Popups are drawn over all of them.
 }
