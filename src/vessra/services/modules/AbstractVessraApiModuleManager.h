@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Scope.h"
+#include "vessra/services/modules/AbstractVessraApiService.h"
+
+#include <string>
+
+namespace Corvana::Vessra::Api
+{
+
+/// The base of whatever mirrors a feature of the backend: it hears every message until it, or its communicator, is
+/// disposed. Main thread only.
+class AbstractVessraApiModuleManager
+{
+public:
+    AbstractVessraApiModuleManager(VessraCommunicator& communicator, RequestFactoryMethod requestFactory);
+    virtual ~AbstractVessraApiModuleManager() = default;
+
+    /// A second call does nothing.
+    virtual void Dispose();
+
+protected:
+    virtual void OnVessraCommunicatorPreDestroy();
+    /// `data` is null when the message had none.
+    virtual void OnVessraMessageReceived(const std::string& messageType, const std::string& errorCode,
+                                         const VessraObjectPtr& data, int requestId) = 0;
+
+    /// Null once disposed.
+    VessraCommunicator* _vessraCommunicator;
+    const RequestFactoryMethod _requestFactory;
+
+private:
+    Engine::Scope _subscriptions;
+};
+
+}
