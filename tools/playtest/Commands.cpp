@@ -85,6 +85,11 @@ void SetOffline(Session& session, const Arguments&)
     session.ChangeSetup().Offline = OFFLINE;
 }
 
+void RequireConsent(Session& session, const Arguments&)
+{
+    session.ChangeSetup().ConsentRequired = true;
+}
+
 void TapControl(Session& session, const Arguments& arguments)
 {
     session.WaitUntil([&] { return !IsMoving(arguments[0]); }, "its view to come to rest", LONGEST_TRANSITION);
@@ -196,6 +201,7 @@ constexpr Command COMMANDS[] = {
     {"size", "WxH", Prepare, SetSize, "as --size"},
     {"offline", "", Prepare, SetOffline<true>, "as --offline"},
     {"online", "", Prepare, SetOffline<false>, "undo that, after a restart"},
+    {"consent-required", "", Prepare, RequireConsent, "meet the consent form in this run; otherwise none is needed"},
 
     {"tap", "NAME", Play, TapControl, "touch a control; fails if it is hidden, disabled or covered"},
     {"tap-at", "X Y", Play, TapPoint, "touch a point, in design units from the top left corner"},

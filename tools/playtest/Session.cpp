@@ -13,6 +13,7 @@
 #include "framework/config/Config.h"
 #include "playtest/TestDevice.h"
 #include "playtest/hands/Failure.h"
+#include "sdk/local/StandIns.h"
 
 #include <QStyleHints>
 
@@ -156,6 +157,7 @@ void Session::Start()
     Random::Global() = Random(_setup.Seed);
     InstallTestDevice(_setup.Seed, _setup.Offline);
     _game = std::make_unique<App::GameInstance>(_setup.WindowSize.value_or(DEFAULT_SIZE), _headless.RenderControl());
+    Sdk::Local::StandIns::Current().Consent.Regulated = _setup.ConsentRequired;
 }
 
 /// Its accounts lie in the data folder, so they are still there after a restart.

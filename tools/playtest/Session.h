@@ -33,6 +33,8 @@ struct Setup : App::Options
     Engine::Json Config = Engine::Json::object();
     std::uint64_t Seed = 1;
     bool Offline = false;
+    /// Whether the player lives where the law asks for consent to ads, and so meets the consent form.
+    bool ConsentRequired = false;
     /// Whether the backend keeps every request for a test to read.
     bool KeepsRequests = true;
     /// Where the files that a script names for reading are looked for.

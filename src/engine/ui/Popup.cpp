@@ -19,7 +19,10 @@ Popup::Popup(QQuickItem* parent) : View(parent)
 void Popup::Show(bool instantly)
 {
     if (IsHidden())
+    {
         BringToFront(*this);
+        OnAnyShow.Raise(*this);
+    }
     View::Show(instantly);
 }
 

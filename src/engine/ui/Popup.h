@@ -23,6 +23,9 @@ public:
     /// Whether no other popup is over it. The back key is meant for that one.
     bool IsTopmost() const;
 
+    /// Raised as any popup appears: for its sound.
+    static inline Event<Popup&> OnAnyShow;
+
 signals:
     /// A press that none of its controls took.
     void backdropPressed();

@@ -7,6 +7,7 @@ Item {
 
     // Controllers without looks
     BallColors { colors: Theme.columnColors }
+    Currency {}
     NotificationsManager {}
 
     // Screens, from back to front. Popups are drawn over all of them.

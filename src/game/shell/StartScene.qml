@@ -13,6 +13,8 @@ Item {
 
     ATTInitializer {}
     PlayerPrefsHelper {}
+    AudioController {}
+    NumberSoundsController {}
     PerformanceTelemetryInitializer {}
 
     AppBootstrap {

@@ -1,39 +1,29 @@
 #include "game/shell/services/AppRootContainer.h"
 
-#include "engine/core/Console.h"
-#include "framework/bootstrap/IBootstrapAnalyticsTracker.h"
 #include "framework/container/Descriptor.h"
 #include "framework/container/IBaseDIService.h"
 #include "framework/container/IContainerLifeCycle.h"
+#include "game/shell/ads/AdService.h"
+#include "game/shell/analytics/AnalyticsService.h"
 #include "game/shell/config/AppConfig.h"
 #include "game/shell/config/ConfigImpl.h"
+#include "game/shell/purchases/IAPService.h"
 #include "game/shell/services/AppServiceLocator.h"
+#include "monetization/ads/consent/ConsentService.h"
 
 namespace App
 {
 
 using namespace Corvana::Framework;
 
-namespace
-{
-
-/// Writes the report of the start-up to the console.
-struct LoadReportLog final : Service, IBootstrapAnalyticsTracker
-{
-    static void Describe(Descriptor<LoadReportLog>& type) { type.Implements<IBootstrapAnalyticsTracker>(); }
-    void TrackLoadProcess(const Engine::Json& values, bool) override
-    {
-        Engine::Console::Info(Engine::ToJsonText(values));
-    }
-};
-
-}
-
 void AppRootContainer::Register(IBaseDIService& builder)
 {
     builder.Register<ConfigImpl>();
     builder.Register<AppConfig>();
-    builder.Register<LoadReportLog>().AsImplementedInterfaces();
+    builder.Register<IAPService>();
+    builder.Register<AnalyticsService>().AsImplementedInterfaces();
+    builder.Register<Ads::ConsentService>().AsImplementedInterfaces();
+    builder.Register<AdService>();
 }
 
 void AppRootContainer::Resolve()
@@ -44,7 +34,10 @@ void AppRootContainer::Resolve()
     // Installed while it is still empty, so that each service can reach those built before it.
     const auto locator = std::make_shared<AppServiceLocator>();
     Services::SetServiceLocator(locator);
+    locator->Set(container.Resolve<AnalyticsService>().get());
+    locator->Set(container.Resolve<AdService>().get());
     locator->Set(container.Resolve<AppConfig>().get());
+    locator->Set(container.Resolve<IAPService>().get());
     locator->Set(container.Resolve<IContainerLifeCycle>().get());
 }
 

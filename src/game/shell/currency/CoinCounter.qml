@@ -1,0 +1,8 @@
+import Game
+
+// A coin counter that follows the player's balance.
+CurrencyWidgetUi {
+    id: counter
+
+    CurrencyUi { widget: counter }
+}
