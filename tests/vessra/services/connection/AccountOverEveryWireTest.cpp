@@ -1,0 +1,138 @@
+#include "engine/core/platform/Platform.h"
+#include "engine/storage/Preferences.h"
+#include "sdk/local/StandIns.h"
+#include "support/LogCapture.h"
+#include "support/TestBackend.h"
+#include "vessra/api/context/VessraApiContextFactory.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace Corvana::Vessra;
+using Testing::AwaitBackend;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// The whole client against the local backend.
+class Account : public testing::TestWithParam<Backend::Wire>
+{
+protected:
+    Account()
+    {
+        Engine::Platform::Install(Engine::DeviceFacts{.UniqueIdentifier = "device"});
+        Sdk::Local::StandIns::Install().AdvertisingId.Id.reset();
+        backend.CreateAccount("dvid", "somebody else's device");
+    }
+
+    void TearDown() override
+    {
+        context.reset();
+        EXPECT_THAT(log.Exceptions(), IsEmpty());
+    }
+
+    bool Launch()
+    {
+        context = Api::VessraApiContextFactory().CreateContext(0);
+        context->Config().Initialize(backend.Project(), backend.ConfigFor(GetParam()));
+        context->Auth().LoginSucceeded.Add(scope, [this] { loggedIn = true; });
+        loggedIn = false;
+        context->Communicator().Start();
+        return AwaitBackend([&] { return loggedIn; });
+    }
+
+    /// Asks the backend as the logged-in player.
+    int Coins()
+    {
+        std::optional<int> coins;
+        context->Api().UserAttr().Get(
+            "coins", {}, {}, 0,
+            [&](auto&, auto&, auto&, auto&, int, const VessraValue& value) { coins = value.As<int>().value_or(-1); });
+        EXPECT_TRUE(AwaitBackend([&] { return coins.has_value(); }));
+        return coins.value_or(-1);
+    }
+
+    Testing::LogCapture log;
+    Testing::TestBackend backend;
+    std::optional<Testing::TempStorage> storage{std::in_place};
+    std::shared_ptr<Api::VessraApiContext> context;
+    bool loggedIn = false;
+    Engine::Scope scope;
+};
+
+TEST_P(Account, IsRegisteredThenLoggedIntoThenRecoveredByTheDevice)
+{
+    ASSERT_TRUE(Launch());
+    EXPECT_TRUE(context->Auth().JustRegistered());
+    EXPECT_EQ(context->Auth().UserID(), 2);
+    backend.SetAttribute(2, "coins", 350);
+
+    context.reset();
+    storage->Reopen();
+    ASSERT_TRUE(Launch());
+    EXPECT_THAT(backend.Requests("auth.registerAndLogin"), SizeIs(1));
+    EXPECT_THAT(backend.Requests("user.login"), SizeIs(1));
+    EXPECT_EQ(Coins(), 350);
+
+    context.reset();
+    storage.emplace();
+    ASSERT_TRUE(Launch());
+    EXPECT_THAT(backend.Requests("auth.registerAndLogin"), SizeIs(2));
+    EXPECT_FALSE(context->Auth().JustRegistered());
+    EXPECT_EQ(context->Auth().UserID(), 2);
+    EXPECT_EQ(Coins(), 350);
+
+    for (const Backend::Request& request : backend.Requests())
+        EXPECT_EQ(request.wire, GetParam()) << request.type;
+}
+
+TEST_P(Account, LeavesNoSecretInTheLogOrThePreferences)
+{
+    std::vector<std::string> secrets = {backend.ClientKey()};
+    for (int launch = 0; launch < 2; ++launch)
+    {
+        context.reset();
+        ASSERT_TRUE(Launch());
+        Coins();
+    }
+    secrets.push_back(CredentialStore(0).Password());
+    for (const Backend::WebRequest& request : backend.WebRequests())
+    {
+        if (!request.bearerToken.empty())
+            secrets.push_back(request.bearerToken);
+    }
+
+    ASSERT_TRUE(log.Contains("auth.registerAndLogin")) << "the traffic is logged";
+    for (const std::string& secret : secrets)
+    {
+        EXPECT_FALSE(log.Contains(secret)) << secret;
+        for (const std::string& key : Engine::Preferences::Keys())
+            EXPECT_THAT(Engine::Preferences::GetString(key), testing::Not(testing::HasSubstr(secret))) << key;
+    }
+}
+
+TEST_P(Account, ComesBackAfterTheBackendWasKilled)
+{
+    ASSERT_TRUE(Launch());
+    backend.SetAttribute(2, "coins", 350);
+    std::vector<bool> failures;
+    context->Communicator().ConnectionFailed.Add(scope, [&](bool willRestore) { failures.push_back(willRestore); });
+
+    backend.Stop();
+    loggedIn = false;
+    context->Api().UserAttr().GetPrivate();
+    ASSERT_TRUE(Testing::SkipNetworkTimeUntil([&] { return !failures.empty(); }));
+    EXPECT_TRUE(failures.front());
+
+    backend.Start();
+    Engine::FrameLoop::Advance(Engine::Seconds(1.1));
+    ASSERT_TRUE(AwaitBackend([&] { return loggedIn; }));
+    EXPECT_THAT(backend.Requests("auth.registerAndLogin"), SizeIs(1));
+    EXPECT_EQ(Coins(), 350);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Account, testing::ValuesIn(Testing::EVERY_WIRE), testing::PrintToStringParamName());
+
+}
