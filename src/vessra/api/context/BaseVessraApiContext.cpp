@@ -6,9 +6,11 @@ namespace Corvana::Vessra::Api
 {
 
 BaseVessraApiContext::BaseVessraApiContext(Core core, std::shared_ptr<AbstractVessraApiService> api,
-                                           TimeZoneInfo serverTimeZone)
-    : VessraContext(std::move(core)), _api(std::move(api)), _serverTimeZone(std::move(serverTimeZone))
+                                           std::shared_ptr<VessraApiTables> tables, TimeZoneInfo serverTimeZone)
+    : VessraContext(std::move(core)), _api(std::move(api)), _tables(std::move(tables)),
+      _serverTimeZone(std::move(serverTimeZone))
 {
+    Communicator().ConnectionSucceeded.Add(_scope, this, &BaseVessraApiContext::OnCommunicatorConnected);
 }
 
 BaseVessraApiContext::~BaseVessraApiContext()
@@ -23,6 +25,11 @@ void BaseVessraApiContext::Dispose()
 
     _scope.Clear();
     VessraContext::Dispose();
+}
+
+void BaseVessraApiContext::OnCommunicatorConnected()
+{
+    _scope.Run(_tables->Load());
 }
 
 }

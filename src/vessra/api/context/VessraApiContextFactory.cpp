@@ -13,7 +13,8 @@ std::shared_ptr<VessraApiContext> VessraApiContextFactory::CreateContext(int id)
 std::shared_ptr<VessraContext> VessraApiContextFactory::InternalCreateContext(VessraContext::Core core)
 {
     const auto api = std::make_shared<VessraApiService>(*core.Communicator, *core.Auth);
-    return std::make_shared<VessraApiContext>(std::move(core), api, TimeZoneInfo{"server time", std::chrono::hours(3)});
+    return std::make_shared<VessraApiContext>(std::move(core), api, std::make_shared<VessraTables>(),
+                                              TimeZoneInfo{"server time", std::chrono::hours(3)});
 }
 
 }

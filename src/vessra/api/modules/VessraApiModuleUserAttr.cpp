@@ -1,13 +1,17 @@
 #include "vessra/api/modules/VessraApiModuleUserAttr.h"
 
 #include "engine/core/Waits.h"
+#include "vessra/api/attributes/UserAttributes.h"
 
 #include <utility>
 
 namespace Corvana::Vessra::Api
 {
 
-VessraApiModuleUserAttr::VessraApiModuleUserAttr(AbstractVessraApiService& service) : RequestModule(service) {}
+VessraApiModuleUserAttr::VessraApiModuleUserAttr(AbstractVessraApiService& service)
+    : RequestModule(service), _userAttributes(std::make_shared<Api::UserAttributes>(service))
+{
+}
 
 bool VessraApiModuleUserAttr::Get(const std::string& key, const OptionalText& login, const OptionalText& provider,
                                   int userID, GetCallback callback)

@@ -26,6 +26,7 @@ std::shared_ptr<VessraContext> AbstractVessraApiContextFactory::CreateContext(in
     core.Communicator = std::make_unique<VessraCommunicator>(core.Config, _createTransport);
     // As the communicator's first subscriber, it starts the login before anybody else hears of a connection.
     core.Auth = std::make_unique<DefaultAuthSubsystem>(*core.Communicator, core.Config);
+    core.LogReporter = std::make_unique<LogReporter>();
 
     auto context = InternalCreateContext(std::move(core));
     ApplicationTerminator::AddTarget(context);

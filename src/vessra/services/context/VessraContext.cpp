@@ -7,7 +7,10 @@
 namespace Corvana::Vessra
 {
 
-VessraContext::VessraContext(Core core) : _core(std::move(core)) {}
+VessraContext::VessraContext(Core core) : _core(std::move(core))
+{
+    LogReporter().SetVessraContext(*this);
+}
 
 VessraContext::~VessraContext()
 {
@@ -25,6 +28,7 @@ void VessraContext::Dispose()
         return;
 
     Communicator().Dispose();
+    LogReporter().Dispose();
 }
 
 }

@@ -4,6 +4,7 @@
 #include "vessra/core/config/VessraConfig.h"
 #include "vessra/services/auth/AuthSubsystem.h"
 #include "vessra/services/communicator/VessraCommunicator.h"
+#include "vessra/services/logs/LogReporter.h"
 
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@ public:
         std::shared_ptr<VessraConfig> Config;
         std::unique_ptr<VessraCommunicator> Communicator;
         std::unique_ptr<AuthSubsystem> Auth;
+        std::unique_ptr<Vessra::LogReporter> LogReporter;
     };
 
     explicit VessraContext(Core core);
@@ -32,6 +34,7 @@ public:
     VessraConfig& Config() const { return *_core.Config; }
     VessraCommunicator& Communicator() const { return *_core.Communicator; }
     AuthSubsystem& Auth() const { return *_core.Auth; }
+    Vessra::LogReporter& LogReporter() const { return *_core.LogReporter; }
 
     RequestPtr CreateRequest(std::string messageType, VessraObjectPtr data = nullptr);
 
