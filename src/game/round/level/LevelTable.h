@@ -1,24 +1,14 @@
 #pragma once
 
+#include "vessra/api/tables/VessraTableLevelsItem.h"
+
 #include <optional>
 #include <vector>
 
 namespace App
 {
 
-/// What a level gives to its rounds.
-struct LevelRow
-{
-    int bingo = 0; ///< The points at which the level begins
-    int prizeMoney = 0;
-    int prizeKeys = 0;
-    int levelupMoney = 0;
-    float luck = 0;
-    int cards = 0;
-    int balls = 0;
-    float lastBallsChanceMatch = 0;
-    float lastBallsChanceBingo = 0;
-};
+using LevelRow = Corvana::Vessra::Api::LevelProperties;
 
 /// The levels of one map, from level 1 on. They never end: past the last row each level costs as much as the last one
 /// did, and the last three rows take turns.

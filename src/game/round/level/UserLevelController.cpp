@@ -2,8 +2,11 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Format.h"
+#include "game/shell/backend/Server.h"
 #include "game/shell/config/AppConfig.h"
 #include "game/shell/player/UserData.h"
+#include "vessra/api/context/VessraApiContext.h"
+#include "vessra/api/tables/VessraTables.h"
 
 namespace App
 {
@@ -19,9 +22,22 @@ bool IsFourCardMap(int mapIndex)
     return mapIndex == 2 || mapIndex == 4;
 }
 
-LevelTable TableOf(int)
+/// The rows from level 1 on, up to the first that is missing.
+template <typename Table>
+LevelTable Read(const Table& table)
 {
-    return LevelTable();
+    std::vector<LevelRow> rows;
+    for (int level = 1; const LevelRow* row = table[level]; ++level)
+        rows.push_back(*row);
+    return LevelTable(std::move(rows));
+}
+
+LevelTable TableOf(int mapIndex)
+{
+    const auto* context = Server::TryGetVessraContext();
+    if (!context)
+        return LevelTable();
+    return IsFourCardMap(mapIndex) ? Read(context->Tables().Levels2()) : Read(context->Tables().Levels());
 }
 
 LevelTable CurrentTable()
@@ -41,7 +57,8 @@ T ValueAt(int level, T LevelRow::* field, T fallback)
 
 bool UserLevelController::TablesLoaded()
 {
-    return CurrentTable().Count() > 0;
+    const auto* context = Server::TryGetVessraContext();
+    return context && context->Tables().Loaded();
 }
 
 int UserLevelController::GetLevel(int bingoPoints, int mapIndex)

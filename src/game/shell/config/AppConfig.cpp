@@ -4,9 +4,14 @@
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
 #include "engine/core/Waits.h"
+#include "engine/storage/Preferences.h"
 #include "framework/container/Descriptor.h"
+#include "game/shell/ads/AdService.h"
+#include "game/shell/analytics/AnalyticsService.h"
+#include "game/shell/audio/AudioController.h"
 #include "game/shell/config/ConfigImpl.h"
 #include "game/shell/config/PredefinedGamesConfig.h"
+#include "game/shell/prefs/PlayerPrefsHelper.h"
 
 #include <algorithm>
 #include <limits>
@@ -54,14 +59,30 @@ void ReplaceHousingItemsParts()
     std::ranges::copy(parts.get<std::vector<int>>(), housingItemsParts.begin());
 }
 
+/// For a player who has never chosen. Once they are playing, what is already on stays on.
+void ApplyAudioDefaults()
+{
+    if (Preferences::HasKey(PlayerPrefsHelper::SOUND_ENABLED))
+        return;
+
+    const bool playing = PlayerPrefsHelper::CheckPolicyApproved();
+    const bool sound = AppConfig::GetDefaultSoundOn() || (playing && AudioController::SoundEnabled());
+    const bool music = AppConfig::GetDefaultMusicOn() || (playing && AudioController::MusicEnabled());
+    Preferences::SetInt(PlayerPrefsHelper::SOUND_ENABLED, sound);
+    AudioController::SetSoundEnabled(sound);
+    Preferences::SetInt(PlayerPrefsHelper::MUSIC_ENABLED, music);
+    AudioController::SetMusicEnabled(music);
+}
+
 }
 
 void AppConfig::Describe(Corvana::Framework::Descriptor<AppConfig>& type)
 {
-    type.Constructor<ConfigImpl&>();
+    type.Constructor<AdService&, AnalyticsService&, ConfigImpl&>();
 }
 
-AppConfig::AppConfig(ConfigImpl& configImplementation)
+AppConfig::AppConfig(AdService& adService, AnalyticsService& analyticsService, ConfigImpl& configImplementation)
+    : mAdService(adService), mAnalyticsService(analyticsService)
 {
     SetConfig(&configImplementation);
     configImplementation.AddOnInitializedCallback(this, &AppConfig::OnConfigInitialized);
@@ -122,6 +143,7 @@ void AppConfig::SetBallsTimeouts()
 void AppConfig::OnConfigInitialized(Corvana::Framework::Config&)
 {
     ProcessFetchedConfig();
+    ApplyAudioDefaults();
     GetScope().Run(SetUserProperties());
 }
 
@@ -129,6 +151,7 @@ void AppConfig::ProcessFetchedConfig()
 {
     Console::Info("ProcessFetchedConfig");
     Console::Info("TestName = " + GetConfigValue<std::string>("test_name"));
+    mAdService.Interstitial().SetShowIntervalSeconds(GetConfigValue<int>("ad_timeout"));
     devMode = !GetConfigValue<bool>("is_live");
     PredefinedGamesConfig::Apply();
     ReplaceHousingItemsParts();
@@ -138,6 +161,15 @@ void AppConfig::ProcessFetchedConfig()
 Task<> AppConfig::SetUserProperties()
 {
     co_await Delay(300ms);
+
+    const auto report = [this](const auto&... keys) { (mAnalyticsService.SetUserProperty(keys.name, keys()), ...); };
+    report(GetGalleryEnabledValue, GetGalleryLevelValue, GetLandsEnabled, GetLandsTicketsTotal, GetLandsTicketsPerCard,
+           GetLandsAdditionalBalls, GetNumbersPanelEnabled, GetNumbersPanelVisibility,
+           ConfigKey<std::string>{"ballsPanelMode"}, GetFreeDaubersInCenter, GetSpecialOfferEnabled, GetDaubsCustom,
+           GetSkipsOfferEnabled);
+    mAnalyticsService.SetUserProperty(GetVoiceType.name,
+                                      Preferences::GetInt(PlayerPrefsHelper::VOICE_TYPE_SELECTED, GetVoiceType()));
+    report(GetDaubsCollection, GetAdFreeRewards, GetAdBreakMode, GetAdRoundForInters);
     isInitialized = true;
 }
 

@@ -11,6 +11,8 @@
 namespace App
 {
 
+class AdService;
+class AnalyticsService;
 class ConfigImpl;
 
 /// The game's view of its configuration: the keys, how far loading has got, and what is done once it is complete.
@@ -25,7 +27,7 @@ public:
 
     static void Describe(Corvana::Framework::Descriptor<AppConfig>& type);
 
-    explicit AppConfig(ConfigImpl& configImplementation);
+    AppConfig(AdService& adService, AnalyticsService& analyticsService, ConfigImpl& configImplementation);
     ~AppConfig() override;
 
     /// The saved or packaged values are there.
@@ -51,6 +53,9 @@ private:
     void OnConfigInitialized(Corvana::Framework::Config& config);
     void ProcessFetchedConfig();
     Engine::Task<> SetUserProperties();
+
+    AdService& mAdService;
+    AnalyticsService& mAnalyticsService;
 };
 
 }

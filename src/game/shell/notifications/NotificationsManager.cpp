@@ -2,7 +2,10 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Waits.h"
+#include "game/shell/ads/AdService.h"
+#include "game/shell/analytics/AnalyticsService.h"
 #include "game/shell/notifications/NotificationsService.h"
+#include "game/shell/notifications/PushServiceManager.h"
 #include "game/shell/player/UserData.h"
 #include "game/shell/prefs/PlayerPrefsHelper.h"
 #include "game/shell/services/Services.h"
@@ -32,6 +35,8 @@ void NotificationsManager::RefreshNotifications()
 {
     if (!instance || !instance->mNotificationsService)
         return;
+    if (IsNeedToShowDialog())
+        Services::AdService()->ResetInterstitialTimer();
     instance->mNotificationsService->RefreshNotifications();
 }
 
@@ -81,8 +86,10 @@ Task<> NotificationsManager::Start()
 void NotificationsManager::Init()
 {
     Console::Info("[NotificationsManager] InitManager");
+    PushServiceManager::Init();
     // Not made sooner, or leaving the game would start the scheduler before the policy is accepted.
-    mNotificationsService = std::make_unique<NotificationsService>(nullptr, *Services::ContainerLifeCycle());
+    mNotificationsService =
+        std::make_unique<NotificationsService>(Services::AnalyticsService(), *Services::ContainerLifeCycle());
     mNotificationsService->RefreshNotifications();
 }
 

@@ -5,11 +5,14 @@
 #include "framework/valuesync/ValueSyncer.h"
 #include "game/shell/player/UserData.h"
 #include "game/shell/prefs/PreferenceKeys.h"
+#include "vessra/api/attributes/UserAttributes.h"
+#include "vessra/services/attributes/VessraUserAttributeValueProvider.h"
 
 namespace App
 {
 
 using namespace Corvana::Framework;
+using Corvana::Vessra::Api::UserAttributes;
 
 namespace
 {
@@ -49,32 +52,40 @@ void PlayerStores::OnDevice(PlayerValue<T>& field, const std::string& name) cons
     field.mSyncer->AddProvider(DeviceStore(name, T()));
 }
 
-template <typename T>
-void PlayerStores::InAccount(PlayerValue<T>& field, const std::string& name, T deviceDefault) const
+template <typename T, typename Attribute>
+void PlayerStores::InAccount(PlayerValue<T>& field, const std::string& name, Attribute attribute, T deviceDefault) const
 {
     field.mSyncer = std::make_unique<ValueSyncer<T>>(AccountRule<T>());
     field.mSyncer->AddProvider(DeviceStore(name, deviceDefault));
+    if (!mAccount)
+        return;
+
+    // An attribute never sends its first value, so one that the account did not have is given its zero first.
+    auto& accountValue = (mAccount->*attribute)();
+    accountValue.SetValue(T(accountValue.GetValue()));
+    field.mSyncer->AddProvider(std::make_shared<VessraUserAttributeValueProvider<T>>(accountValue));
+    field.mSyncer->SyncProviders();
 }
 
 void PlayerStores::Bind(UserData& data) const
 {
-    InAccount(data.bingoPoints, "bingoPoints");
-    InAccount(data.bingoPointsAlt, "bingoPointsAlt");
-    InAccount(data.bingoPointsThree, "bingoPointsThree");
-    InAccount(data.bingoPointsFour, "bingoPointsFour");
-    InAccount(data.gamesCount, "gamesCount");
-    InAccount(data.coins, "coins", UserData::START_COIN_COUNT);
-    InAccount(data.skips, "skips", UserData::START_SKIPS_COUNT);
-    InAccount(data.luckyCharmCount, "luckyCharmCount");
-    InAccount(data.landsTicketsCount, "landsTicketsCount", 1);
-    InAccount(data.hasPaid, PreferenceKeys::HAS_PAYED);
-    InAccount(data.noAds, PreferenceKeys::NO_ADS);
-    InAccount(data.skipsFree, "skipsFree");
-    InAccount(data.dailyBonusReceivedTS, "dailyBonusReceivedTS");
-    InAccount(data.housingItemsCollected, "mineItemsCollected");
-    InAccount(data.housingItemPartsCollected, "mineItemPartsCollected");
-    InAccount(data.housingChestAwarded, "housingChestAwarded");
-    InAccount(data.socialBlob, "socialBlob");
+    InAccount(data.bingoPoints, "bingoPoints", &UserAttributes::bingoPoints);
+    InAccount(data.bingoPointsAlt, "bingoPointsAlt", &UserAttributes::bingoPointsAlt);
+    InAccount(data.bingoPointsThree, "bingoPointsThree", &UserAttributes::bingoPointsThree);
+    InAccount(data.bingoPointsFour, "bingoPointsFour", &UserAttributes::bingoPointsFour);
+    InAccount(data.gamesCount, "gamesCount", &UserAttributes::gamesCount);
+    InAccount(data.coins, "coins", &UserAttributes::coins, UserData::START_COIN_COUNT);
+    InAccount(data.skips, "skips", &UserAttributes::skips, UserData::START_SKIPS_COUNT);
+    InAccount(data.luckyCharmCount, "luckyCharmCount", &UserAttributes::luckyCharmCount);
+    InAccount(data.landsTicketsCount, "landsTicketsCount", &UserAttributes::landsTicketsCount, 1);
+    InAccount(data.hasPaid, PreferenceKeys::HAS_PAYED, &UserAttributes::payer);
+    InAccount(data.noAds, PreferenceKeys::NO_ADS, &UserAttributes::NoAds);
+    InAccount(data.skipsFree, "skipsFree", &UserAttributes::skipsFree);
+    InAccount(data.dailyBonusReceivedTS, "dailyBonusReceivedTS", &UserAttributes::dailyBonusReceivedTS);
+    InAccount(data.housingItemsCollected, "mineItemsCollected", &UserAttributes::mineItemsCollected);
+    InAccount(data.housingItemPartsCollected, "mineItemPartsCollected", &UserAttributes::mineItemPartsCollected);
+    InAccount(data.housingChestAwarded, "housingChestAwarded", &UserAttributes::housingChestAwarded);
+    InAccount(data.socialBlob, "socialBlob", &UserAttributes::socialBlob);
 
     OnDevice(data.gamesFinished, "gamesFinished");
     OnDevice(data.totalGamesCount, "totalGamesCount");

@@ -4,8 +4,10 @@
 #include "engine/core/Format.h"
 #include "engine/core/Immortal.h"
 #include "game/round/level/UserLevelController.h"
+#include "game/shell/backend/Server.h"
 #include "game/shell/config/AppConfig.h"
 #include "game/shell/player/PlayerStores.h"
+#include "game/shell/services/Services.h"
 
 #include <algorithm>
 #include <array>
@@ -63,9 +65,17 @@ void UserData::DestroyInstance()
 
 void UserData::Init()
 {
-    PlayerStores().Bind(*this);
+    if (!Server::TryGetVessraContext())
+        return Engine::Console::Error("[UserData] Init - Services.Server.Vessra is null");
+
+    PlayerStores(Services::Server()->Account()).Bind(*this);
     if (!std::exchange(mInitialized, true))
         RefreshUserLevel();
+}
+
+void UserData::LeaveAccount()
+{
+    PlayerStores().Bind(*this);
 }
 
 void UserData::Refresh(bool forcedInit)

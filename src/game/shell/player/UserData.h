@@ -13,15 +13,17 @@ public:
     static constexpr int START_COIN_COUNT = 30;
     static constexpr int START_SKIPS_COUNT = 0;
 
-    /// Made at first use. While there is no backend context, its fields are those of the device alone.
+    /// Made at first use. Until the account's values have arrived, its fields are those of the device alone.
     static UserData& Instance();
     static void DestroyInstance();
 
-    /// Whether the fields have been joined to the account.
+    /// Whether `Init` has found the backend context.
     bool Initialized() const { return mInitialized; }
-    /// Joins every field to the account anew, so that its next read resolves the device's value against the account's.
+    /// Builds every field anew, and resolves the device's value against the account's.
     void Init();
     void Refresh(bool forcedInit);
+    /// Goes back to the device's values alone, before the account's attributes are destroyed.
+    void LeaveAccount();
 
     /// The selected map, 1 to 4. It is not stored.
     int MapInd() const { return mMapInd; }

@@ -7,8 +7,10 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Popup.h"
 #include "engine/ui/Popups.h"
+#include "game/shell/analytics/AnalyticsService.h"
 #include "game/shell/config/AppConfig.h"
 #include "game/shell/player/UserData.h"
+#include "game/shell/services/Services.h"
 
 #include <utility>
 
@@ -63,6 +65,8 @@ void PlayerPrefsHelper::CastNoSpacePopup(std::function<void()> callback)
     if (mNoSpacePopup)
         return;
 
+    if (auto* analytics = Services::AnalyticsService())
+        analytics->TrackWindowShown(NO_SPACE_POPUP);
     mNoSpacePopup = Popups::Show(NO_SPACE_POPUP);
     if (mNoSpacePopup)
         mNoSpacePopup->OnHideStarted.Add(this, &PlayerPrefsHelper::CastAllCalbacks);

@@ -5,6 +5,7 @@
 #include "framework/container/IContainerLifeCycle.h"
 #include "game/shell/ads/AdService.h"
 #include "game/shell/analytics/AnalyticsService.h"
+#include "game/shell/backend/Server.h"
 #include "game/shell/config/AppConfig.h"
 #include "game/shell/config/ConfigImpl.h"
 #include "game/shell/purchases/IAPService.h"
@@ -24,6 +25,7 @@ void AppRootContainer::Register(IBaseDIService& builder)
     builder.Register<AnalyticsService>().AsImplementedInterfaces();
     builder.Register<Ads::ConsentService>().AsImplementedInterfaces();
     builder.Register<AdService>();
+    builder.Register<Server>();
 }
 
 void AppRootContainer::Resolve()
@@ -38,6 +40,7 @@ void AppRootContainer::Resolve()
     locator->Set(container.Resolve<AdService>().get());
     locator->Set(container.Resolve<AppConfig>().get());
     locator->Set(container.Resolve<IAPService>().get());
+    locator->Set(container.Resolve<Server>().get());
     locator->Set(container.Resolve<IContainerLifeCycle>().get());
 }
 

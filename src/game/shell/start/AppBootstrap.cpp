@@ -31,6 +31,7 @@ void AppBootstrap::RegisterLoadingFlow()
 {
     RegisterLoadingSegment<AppConfigLoadSegment>();
     RegisterLoadingSegment<ATTLoadSegment>();
+    RegisterLoadingSegment<TablesLoadSegment>();
     RegisterLoadingSegment<AppAnalyticsLoadSegment>();
     RegisterLoadingSegment<SocialNetworkLoadSegment>();
     RegisterLoadingSegment<Corvana::Framework::SceneLoadingSegment>();

@@ -1,6 +1,7 @@
 #include "game/shell/start/LoadSegments.h"
 
 #include "engine/core/Waits.h"
+#include "game/round/level/UserLevelController.h"
 #include "game/shell/config/AppConfig.h"
 #include "game/shell/player/UserData.h"
 #include "monetization/analytics/app/AppAnalyticsFacade.h"
@@ -31,6 +32,13 @@ Task<> AppConfigLoadSegment::Init()
 Task<> ATTLoadSegment::Init()
 {
     return PollUntil(ATT::ATTGate::Ready);
+}
+
+Task<> TablesLoadSegment::Init()
+{
+    co_await PollUntil(UserLevelController::TablesLoaded);
+    // A login that came before the tables has left the player at level 1.
+    UserData::Instance().RefreshUserLevel();
 }
 
 Task<> AppAnalyticsLoadSegment::Init()

@@ -36,7 +36,7 @@ class SocialNetworkLoadSegment final : public Corvana::Framework::LoadingSegment
     Engine::Task<> Init() override;
 };
 
-/// Ready when the player's data is joined to the account. Not part of the flow at present.
+/// Ready when the player's data is initialised. Not part of the flow at present.
 class UserDataLoadSegment final : public Corvana::Framework::LoadingSegment
 {
     Engine::Task<> Init() override;

@@ -34,7 +34,7 @@ View {
         width: 1250
         height: width
         opacity: 0.7
-        name: "decor/rays"
+        name: "decor/glow"
     }
 
     Art {
