@@ -19,6 +19,14 @@ void AbstractVessraApiModuleManager::Dispose()
     _vessraCommunicator = nullptr;
 }
 
+bool AbstractVessraApiModuleManager::Send(const std::string& messageType, VessraObjectPtr data) const
+{
+    const RequestPtr request = _vessraCommunicator ? _requestFactory(messageType, std::move(data)) : nullptr;
+    if (request)
+        request->Request();
+    return request != nullptr;
+}
+
 void AbstractVessraApiModuleManager::OnVessraCommunicatorPreDestroy()
 {
     Dispose();

@@ -25,6 +25,9 @@ protected:
     virtual void OnVessraMessageReceived(const std::string& messageType, const std::string& errorCode,
                                          const VessraObjectPtr& data, int requestId) = 0;
 
+    /// Sends a request whose reply comes back as any other message does. False once disposed, or if none could be made.
+    bool Send(const std::string& messageType, VessraObjectPtr data = nullptr) const;
+
     /// Null once disposed.
     VessraCommunicator* _vessraCommunicator;
     const RequestFactoryMethod _requestFactory;
