@@ -6,6 +6,7 @@
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "vessra/api/context/VessraApiContextFactory.h"
+#include "vessra/core/config/TablesConfig.h"
 #include "vessra/services/auth/CredentialStore.h"
 
 #include <gmock/gmock.h>
@@ -71,6 +72,8 @@ protected:
         context->Config().Initialize({"bingo", "cl13nt-k3y"}, {{"vessraWssUrl", "wss://backend.invalid"}});
         context->Config().ServerUdpUrls().clear();
         context->Config().ServerHttpUrls().clear();
+        // Every connection starts loading the tables, which must not reach for the network.
+        Corvana::Vessra::TablesConfig::SetVersioning(Corvana::Vessra::TablesConfig::VersionsResolution::ForceBuiltIn);
     }
 
     void TearDown() override { EXPECT_THAT(log.Exceptions(), testing::IsEmpty()); }

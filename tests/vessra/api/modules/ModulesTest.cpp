@@ -136,7 +136,10 @@ TEST_F(Modules, AReplacedModuleLeavesTheService)
 
 TEST_F(Modules, AllAttributesAreHandedOverInTheFrameAfterTheReply)
 {
-    api.UserAttr().GetAll([&](const std::string& errorCode, auto&) { heard.push_back(errorCode); });
+    api.UserAttr().GetAll([&](const std::string& errorCode, UserAttributes& attributes) {
+        EXPECT_EQ(&attributes, &api.UserAttr().UserAttributes());
+        heard.push_back(errorCode);
+    });
     Answer("attr.getAll", "no");
     EXPECT_TRUE(api.UserAttr().Initialized());
     EXPECT_THAT(heard, IsEmpty());

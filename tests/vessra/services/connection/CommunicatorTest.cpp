@@ -32,7 +32,11 @@ private:
     void SetUserProperty(const std::string&, const std::string&) override {}
     bool CheckErrorCodeTracking(const std::string&, const std::string&) override { return true; }
     void TrackError(const std::string&, const std::exception_ptr&, const Json&) override {}
-    void TrackEvent(const std::string&, const Json& properties) override { events.push_back(properties["event_type"]); }
+    void TrackEvent(const std::string&, const Json& properties) override
+    {
+        if (const std::string name = properties["event_type"]; !name.starts_with("Tables"))
+            events.push_back(name);
+    }
 };
 
 TEST_F(Reconnecting, TriesThreeTimesWithGrowingDelaysAndReportsTheOutageOnce)
