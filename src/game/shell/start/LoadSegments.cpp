@@ -2,6 +2,7 @@
 
 #include "engine/core/Waits.h"
 #include "game/round/level/UserLevelController.h"
+#include "game/shell/audio/NumberSoundsController.h"
 #include "game/shell/config/AppConfig.h"
 #include "game/shell/player/UserData.h"
 #include "monetization/analytics/app/AppAnalyticsFacade.h"
@@ -50,6 +51,11 @@ Task<> AppAnalyticsLoadSegment::Init()
 Task<> SocialNetworkLoadSegment::Init()
 {
     co_await NextFrame();
+}
+
+Task<> SoundsLoadSegment::Init()
+{
+    return PollUntil([] { return NumberSoundsController::Instance() != nullptr; }, 50ms);
 }
 
 Task<> UserDataLoadSegment::Init()

@@ -36,6 +36,12 @@ class SocialNetworkLoadSegment final : public Corvana::Framework::LoadingSegment
     Engine::Task<> Init() override;
 };
 
+/// Ready when the caller's voice is there; its clips load as they are needed. Not part of the flow at present.
+class SoundsLoadSegment final : public Corvana::Framework::LoadingSegment
+{
+    Engine::Task<> Init() override;
+};
+
 /// Ready when the player's data is initialised. Not part of the flow at present.
 class UserDataLoadSegment final : public Corvana::Framework::LoadingSegment
 {
