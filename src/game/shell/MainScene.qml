@@ -11,4 +11,6 @@ Item {
     NotificationsManager {}
 
     // Screens, from back to front. Popups are drawn over all of them.
+    Backdrop { id: background }
+    MainMenuControllerUi { anchors.fill: parent; backgroundView: background }
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Waits.h"
 #include "engine/storage/Preferences.h"
 #include "framework/container/Descriptor.h"
+#include "game/meta/menu/MainMenuController.h"
 #include "game/shell/ads/AdService.h"
 #include "game/shell/analytics/AnalyticsService.h"
 #include "game/shell/config/AppConfig.h"
@@ -165,6 +166,8 @@ void Server::OnDataUpdated()
     mAdService.ShowBanner();
     SetDaysFromStart();
     mAnalyticsService.SetUserProperty("socialId", Preferences::GetString("socialNetId"));
+    if (auto* menu = MainMenuController::Instance(); menu && mFirstUpdate)
+        menu->Refresh(true, true);
     mFirstUpdate = false;
     Console::Info("Данные пользователя получены и применены");
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Waits.h"
 #include "engine/storage/Preferences.h"
 #include "framework/container/Descriptor.h"
+#include "game/meta/menu/MainMenuController.h"
 #include "game/shell/ads/AdService.h"
 #include "game/shell/analytics/AnalyticsService.h"
 #include "game/shell/audio/AudioController.h"
@@ -153,6 +154,11 @@ void AppConfig::ProcessFetchedConfig()
     Console::Info("TestName = " + GetConfigValue<std::string>("test_name"));
     mAdService.Interstitial().SetShowIntervalSeconds(GetConfigValue<int>("ad_timeout"));
     devMode = !GetConfigValue<bool>("is_live");
+    if (auto* menu = MainMenuController::Instance())
+    {
+        menu->ShowDebugButtons();
+        menu->Refresh(false, true);
+    }
     PredefinedGamesConfig::Apply();
     ReplaceHousingItemsParts();
     SetBallsTimeouts();

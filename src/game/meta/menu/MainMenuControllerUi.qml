@@ -1,0 +1,147 @@
+import QtQuick
+import Engine.Ui
+import Game
+
+// The menu lies over the level map: the player's level and coins at the top, a rail of buttons down each side, and
+// Play at the bottom. A feature's button goes into a rail and hides itself when it has nothing to offer.
+MainMenuController {
+    id: menu
+
+    // From 1 while the menu is away to 0 when it is in place; its parts slide in from the edges.
+    readonly property real away: Math.pow(1 - view.presence, 3)
+
+    menuView: view
+    viewsFader: fader
+    masterCanvasTransform: screens
+    coinsWidget: topBar.coinsWidget
+    bingoPointsProgress: topBar.levelBar
+    bonusButton: bonus
+    housingButton: housing
+
+    exitPopUpTemplate: ExitPopupUi { objectName: "ExitPopup" }
+    settingsPopUpTemplate: OptionsPopupUi { objectName: "OptionsPopup" }
+    levelUpInfoPopUpTemplate: LevelUpInfoPopupUi { objectName: "LevelUpInfoPopup" }
+
+    View {
+        id: view
+        objectName: "MainMenu"
+        anchors.fill: parent
+        enabled: menu.interactable
+        showDuration: 0.4
+
+        Item {
+            id: mapLayer
+            anchors.fill: parent
+
+            Backdrop {}
+        }
+
+        MenuRail {
+            id: leftRail
+            x: 26 - 260 * menu.away
+            y: 190
+            room: dock.y - y
+
+            BonusButtonUi {
+                id: bonus
+                onClicked: wheel ? menu.ShowWheelPopup() : menu.ShowDailyBonusPopup()
+            }
+
+            FeatureButton {
+                objectName: "FreeCoinsButton"
+                color: Theme.purple
+                icon: "icons/video"
+                term: "MENU_FREE_COINS"
+                args: [menu.adCoinsReward]
+                onClicked: menu.OnAdCoinsButtonPressed()
+            }
+
+            FeatureButton {
+                objectName: "RemoveAdsButton"
+                visible: menu.removeAdsOffered
+                icon: "icons/no-ads"
+                term: "MENU_NO_ADS"
+                onClicked: menu.OnRemoveAdsButtonPressed()
+            }
+
+            FeatureButton {
+                objectName: "SocialLoginButton"
+                visible: menu.socialLoginOffered
+                icon: "icons/account"
+                term: "MENU_LOG_IN"
+                onClicked: menu.OnSocialLoginButtonPressed()
+
+                Badge { x: 96; y: -14; height: 54; fill: Theme.orange; text: "+" + menu.socialLoginReward }
+            }
+
+            FeatureButton {
+                objectName: "VipButton"
+                visible: menu.vipOffered
+                color: Theme.purple
+                icon: "items/trophy"
+                term: "MENU_VIP"
+                onClicked: menu.OnVipButtonPressed()
+            }
+        }
+
+        MenuRail {
+            id: rightRail
+            x: view.width - width - 26 + 260 * menu.away
+            y: leftRail.y
+            room: dock.y - y
+
+            HousingButtonUi {
+                id: housing
+                onClicked: menu.OnHousingButtonPressed()
+            }
+
+            RoundButton {
+                objectName: "MapInfoButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                icon: "icons/help"
+                onClicked: menu.ShowMapInfoPopup()
+            }
+        }
+
+        MenuTopBar {
+            id: topBar
+            controller: menu
+            y: -200 * menu.away
+            width: view.width
+        }
+
+        MenuDock {
+            id: dock
+            controller: menu
+            y: view.height - height * (1 - menu.away)
+            width: view.width
+        }
+
+        DeveloperButtonsUi {
+            visible: menu.debugButtonsShown
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: leftRail.y
+        }
+
+        Item {
+            id: effects
+            anchors.fill: parent
+        }
+    }
+
+    Item {
+        id: screens
+        anchors.fill: parent
+    }
+
+    ScreenFader {
+        id: fader
+        objectName: "ScreenFader"
+        anchors.fill: parent
+        showDuration: 0.18
+        hideDuration: 0.3
+
+        Rectangle { anchors.fill: parent; color: Theme.ink }
+        MouseArea { anchors.fill: parent }
+    }
+}

@@ -1,0 +1,202 @@
+#include "game/meta/menu/PostRoundSteps.h"
+
+#include "engine/core/Console.h"
+#include "engine/core/Waits.h"
+#include "engine/core/platform/Platform.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Popups.h"
+#include "game/meta/menu/HousingButton.h"
+#include "game/meta/menu/MainMenuController.h"
+#include "game/round/level/BingoPointsProgressController.h"
+#include "game/round/level/UserLevelController.h"
+#include "game/shell/analytics/AnalyticsService.h"
+#include "game/shell/config/AppConfig.h"
+#include "game/shell/config/AppDataContainer.h"
+#include "game/shell/events/EventController.h"
+#include "game/shell/player/UserData.h"
+#include "game/shell/popups/RateAppController.h"
+#include "game/shell/prefs/PreferenceKeys.h"
+#include "game/shell/services/Services.h"
+
+#include <QPointer>
+
+#include <fmt/format.h>
+
+#include <utility>
+
+using namespace Engine;
+
+namespace App
+{
+
+namespace
+{
+
+constexpr float BAR_FILL_SECONDS = 1.0f;
+
+constexpr const char* RATE_US_GAMES = "rateUsGames";
+constexpr int GAMES_BEFORE_FIRST_RATING = 4;
+constexpr int GAMES_BETWEEN_RATINGS = 35;
+
+bool IsEffectDue(const char* doneKey)
+{
+    return Preferences::GetInt(doneKey) != 1;
+}
+
+int RatingThreshold()
+{
+    return Preferences::GetInt(RATE_US_GAMES, GAMES_BEFORE_FIRST_RATING);
+}
+
+bool IsRatingDue()
+{
+    return Services::AnalyticsService()->sessionGameStarts() > 0 &&
+           UserData::Instance().totalGamesCount >= RatingThreshold() && !AppDataContainer::Instance().IsChinaBuildIos;
+}
+
+void AskForRating()
+{
+    Console::Info("[MainMenuController] PostProcessCheckNewLevel - ShowRateAppDialog()");
+    Preferences::SetInt(RATE_US_GAMES, RatingThreshold() + GAMES_BETWEEN_RATINGS);
+    RateAppController(*Services::AdService(), *Services::AnalyticsService()).ShowRateAppDialog();
+}
+
+void LogWhyNoRating()
+{
+    Console::Info("[MainMenuController] PostProcessCheckNewLevel - don't show RateApp, the conditions are not met");
+    Console::Info(fmt::format("\tAnalyticsTracker.Instance.sessionGameStarts ({}) > 0 ?",
+                              Services::AnalyticsService()->sessionGameStarts()));
+    Console::Info(fmt::format("\tUserData.Instance.totalGamesCount ({}) >= rateUsGame ({}) ?",
+                              UserData::Instance().totalGamesCount.Value(), RatingThreshold()));
+}
+
+}
+
+bool PostRoundSteps::CheckNewLevel()
+{
+    UserData& user = UserData::Instance();
+    const int points = user.GetBingoPoints();
+    if (points <= 0)
+        return false;
+
+    const int needed = UserLevelController::GetLevelPoints(user.userLevel + 1);
+    if (needed <= 0 || points < needed)
+    {
+        mMenu.GetScope().Run(PostProcessCheckNewLevel());
+        return false;
+    }
+
+    ++user.userLevel;
+    NoteUnlocks();
+    mMenu.GetScope().Run(CelebrateLevel(user.userLevel));
+    Services::AnalyticsService()->TrackNewUserLevel();
+    return true;
+}
+
+void PostRoundSteps::NoteUnlocks()
+{
+    const UserData& user = UserData::Instance();
+    if (IsEffectDue(PreferenceKeys::HOUSING_FX_DONE) && user.CheckHousingAvailable())
+        mShowHousingButtonPointer = true;
+    if (IsEffectDue(PreferenceKeys::GALLERY_FX_DONE) && AppConfig::GetGalleryEnabledValue() &&
+        user.CheckGalleryAvailable())
+        mShowGalleryUnlock = true;
+    if (IsEffectDue(PreferenceKeys::DAUBERS_COLLECTION_FX_DONE) && AppConfig::GetDaubsEnabled() &&
+        AppConfig::GetDaubsCollection() && user.CheckDaubsCollectionAvailable())
+        mShowDaubersCollectionUnlock = true;
+}
+
+Task<> PostRoundSteps::CelebrateLevel(int level)
+{
+    // The popup pays the level's reward, so it must not hang on the bar's callback, which any refresh would cancel.
+    mMenu.mBingoPointsProgress->SetValue(level - 1, UserData::Instance().GetBingoPoints(), BAR_FILL_SECONDS);
+    co_await Delay(Seconds(BAR_FILL_SECONDS));
+
+    const QPointer<Popup> popup = Popups::Show("NewLevelPopup", true);
+    if (Preferences::GetInt(PreferenceKeys::VIBRO_ENABLED, 1) == 1)
+        Platform::Haptics().Play(HapticPreset::Success);
+
+    co_await WaitUntil([popup] { return !popup || popup->IsHiding(); });
+    PlayNextLevelAnimation(level);
+}
+
+void PostRoundSteps::PlayNextLevelAnimation([[maybe_unused]] int level)
+{
+    mMenu.Refresh(false, false);
+}
+
+Task<> PostRoundSteps::PostProcessCheckNewLevel()
+{
+    if (IsRatingDue())
+        AskForRating();
+    else
+        LogWhyNoRating();
+
+    PlayUnlocks();
+    EventController::Invoke(EventMessage::OnLevelCompleted);
+    co_return;
+}
+
+void PostRoundSteps::PlayUnlocks()
+{
+    if (std::exchange(mShowHousingButtonPointer, false))
+    {
+        mMenu.mHousingButton->PlayUnlockEffect();
+        Preferences::SetInt(PreferenceKeys::HOUSING_FX_DONE, 1);
+    }
+    if (std::exchange(mShowGalleryUnlock, false))
+    {
+        Preferences::SetInt(PreferenceKeys::GALLERY_FX_DONE, 1);
+        Services::AnalyticsService()->TrackGalleryOpened();
+    }
+    if (std::exchange(mShowDaubersCollectionUnlock, false))
+    {
+        Preferences::SetInt(PreferenceKeys::DAUBERS_COLLECTION_FX_DONE, 1);
+    }
+}
+
+Task<> PostRoundSteps::GrabCollectionItem()
+{
+    constexpr int ITEMS_PER_HOUSE = AppConfig::COLLECTION_ITEMS_COUNT;
+
+    UserData& user = UserData::Instance();
+    const int item = user.housingItemsCollected;
+    if (item < 0 || item >= std::ssize(AppConfig::HousingItemsParts()))
+        co_return;
+
+    AnalyticsService& analytics = *Services::AnalyticsService();
+    const int parts = user.housingItemPartsCollected + 1;
+    const int needed = AppConfig::HousingItemsParts()[item];
+    const int house = item >= ITEMS_PER_HOUSE && user.housingChestAwarded > 0 ? 1 : 0;
+    analytics.TrackHousingPartFound("collection", item, parts, house);
+
+    if (parts < needed)
+    {
+        user.housingItemPartsCollected.SetValue(parts);
+        co_return co_await ShowCollectionItemPopup("ArtifactWindowParts", item, parts, needed);
+    }
+
+    const int collected = item + 1;
+    Preferences::Together([&] {
+        user.housingItemsCollected.SetValue(collected);
+        user.housingItemPartsCollected.SetValue(0);
+    });
+    analytics.SetUserProperty("housingItemsCollected", collected);
+    analytics.TrackHousingItemComplete(collected, house);
+    if (collected % ITEMS_PER_HOUSE == 0)
+        analytics.TrackHouseComplete(collected / ITEMS_PER_HOUSE - 1);
+    co_await ShowCollectionItemPopup("ArtifactWindowComplete", item, needed, needed);
+}
+
+Task<> PostRoundSteps::ShowCollectionItemPopup(std::string popupName, [[maybe_unused]] int itemIndex,
+                                               [[maybe_unused]] int collected, [[maybe_unused]] int total)
+{
+    const QPointer<Popup> popup = Popups::Create(popupName);
+    if (!popup)
+        co_return;
+    Popups::Show(popup, true);
+    mMenu.CreateHousingView();
+    co_await WaitUntil([this, popup] { return !popup && !mMenu.IsHousingVisible(); });
+}
+
+}
