@@ -201,7 +201,7 @@ constexpr Command COMMANDS[] = {
     {"size", "WxH", Prepare, SetSize, "as --size"},
     {"offline", "", Prepare, SetOffline<true>, "as --offline"},
     {"online", "", Prepare, SetOffline<false>, "undo that, after a restart"},
-    {"consent-required", "", Prepare, RequireConsent, "meet the consent form in this run; otherwise none is needed"},
+    {"consent-required", "", Prepare, RequireConsent, "live where ads need consent, and so meet the consent form"},
 
     {"tap", "NAME", Play, TapControl, "touch a control; fails if it is hidden, disabled or covered"},
     {"tap-at", "X Y", Play, TapPoint, "touch a point, in design units from the top left corner"},

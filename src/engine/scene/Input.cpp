@@ -1,9 +1,11 @@
 #include "engine/scene/Input.h"
 
 #include "engine/core/Errors.h"
+#include "engine/core/Time.h"
 #include "engine/core/platform/AnyPress.h"
 #include "engine/scene/Geometry.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/Touch.h"
 
 #include <QKeyEvent>
 #include <QPointerEvent>
@@ -20,6 +22,7 @@ namespace
 bool backPressed = false;
 bool pointerWentDown = false;
 QPointF pointerPosition;
+std::optional<Touch> touch;
 
 bool IsBackKey(const QKeyEvent& key)
 {
@@ -30,6 +33,24 @@ bool IsPress(const QEvent& event)
 {
     const QEvent::Type type = event.type();
     return type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::TouchBegin;
+}
+
+void FollowTouch(QEvent::Type type)
+{
+    if (type == QEvent::MouseButtonPress || type == QEvent::TouchBegin)
+    {
+        touch = Touch{.position = pointerPosition, .rawPosition = pointerPosition, .tapCount = 1};
+    }
+    else if (touch && (type == QEvent::MouseButtonRelease || type == QEvent::TouchEnd || type == QEvent::TouchCancel))
+    {
+        touch->phase = TouchPhase::Ended;
+    }
+    else if (touch && touch->position != pointerPosition)
+    {
+        touch->deltaPosition += pointerPosition - std::exchange(touch->position, pointerPosition);
+        if (touch->phase == TouchPhase::Stationary)
+            touch->phase = TouchPhase::Moved;
+    }
 }
 
 void CollectAt(QQuickItem& item, QPointF position, std::vector<QQuickItem*>& items)
@@ -45,6 +66,13 @@ void CollectAt(QQuickItem& item, QPointF position, std::vector<QQuickItem*>& ite
         items.push_back(&item);
 }
 
+}
+
+std::optional<Touch> CurrentTouch()
+{
+    if (touch)
+        touch->deltaTime = Time::UnscaledDelta();
+    return touch;
 }
 
 bool Input::BackPressed()
@@ -105,6 +133,7 @@ void Input::Observe(const QEvent& event)
     default: break;
     }
 
+    FollowTouch(event.type());
     if (IsPress(event))
         RunGuarded([] { Platform::OnAnyPress().Raise(); });
 }
@@ -113,6 +142,13 @@ void Input::EndFrame()
 {
     backPressed = false;
     pointerWentDown = false;
+    if (touch && touch->phase == TouchPhase::Ended)
+        touch.reset();
+    if (touch)
+    {
+        touch->phase = TouchPhase::Stationary;
+        touch->deltaPosition = {};
+    }
 }
 
 }

@@ -10,6 +10,7 @@
 #include "game/shell/config/AppConfig.h"
 #include "game/shell/config/ConfigImpl.h"
 #include "game/shell/player/UserData.h"
+#include "game/shell/prefs/PreferenceKeys.h"
 #include "monetization/analytics/app/AppAnalyticsTracker.h"
 #include "monetization/analytics/attribution/AttributionTracker.h"
 #include "monetization/analytics/game/AnalyticsSdkFacade.h"
@@ -31,12 +32,12 @@ constexpr int ROUNDS_BEFORE_THE_TENTH = 9;
 
 int GameSpeed()
 {
-    return Preferences::GetInt("GameSpeed", 3);
+    return Preferences::GetInt(PreferenceKeys::GAME_SPEED, 3);
 }
 
 int LuckyCharmActivated()
 {
-    return Preferences::GetInt("CloverIsActive");
+    return Preferences::GetInt(PreferenceKeys::CLOVER_IS_ACTIVE);
 }
 
 int MapFromZero()
@@ -95,8 +96,8 @@ AnalyticsService::AnalyticsService(IContainerLifeCycle& lifeCycle, Config& confi
 
 void AnalyticsService::RefreshFields()
 {
-    SetUserProperty("day", Preferences::GetInt("day"));
-    SetUserProperty("installDate", Preferences::GetString("installDate", "n/a"));
+    SetUserProperty("day", Preferences::GetInt(PreferenceKeys::DAY));
+    SetUserProperty("installDate", Preferences::GetString(PreferenceKeys::INSTALL_DATE, "n/a"));
     SetUserProperty("locale", Engine::Platform::Device().SystemLanguage);
     SetUserProperty("dev", Engine::ToText(AppConfig::DevMode()));
 }

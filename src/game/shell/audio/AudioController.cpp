@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Popup.h"
 #include "game/shell/config/AppConfig.h"
+#include "game/shell/prefs/PreferenceKeys.h"
 
 #include <string>
 #include <utility>
@@ -21,8 +22,8 @@ using Engine::Preferences;
 namespace
 {
 
-constexpr auto SOUND_KEY = "SoundEnabled";
-constexpr auto MUSIC_KEY = "MusicEnabled";
+constexpr auto SOUND_KEY = PreferenceKeys::SOUND_ENABLED;
+constexpr auto MUSIC_KEY = PreferenceKeys::MUSIC_ENABLED;
 constexpr auto EFFECTS_GROUP = "UI_Volume";
 
 bool ReadSwitch(const char* key, bool byDefault)
