@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/platform/Platform.h"
 #include "engine/storage/Preferences.h"
+#include "playtest/AttentivePlayer.h"
 #include "playtest/PreferenceCommands.h"
 #include "playtest/Session.h"
 #include "playtest/hands/Eyes.h"
@@ -129,6 +130,16 @@ void SetLanguage(Session&, const Arguments& arguments)
     Platform::Translations().SetLanguage(arguments[0]);
 }
 
+void PlayRounds(Session& session, const Arguments& arguments)
+{
+    AttentivePlayer(session).PlayRounds(static_cast<int>(arguments[0].Number()));
+}
+
+void PlayToLastBall(Session& session, const Arguments&)
+{
+    AttentivePlayer(session).PlayToLastBall();
+}
+
 void Wait(Session& session, const Arguments& arguments)
 {
     session.WaitUntil([&] { return IsReady(arguments[0]); }, arguments[0], Patience(arguments));
@@ -211,6 +222,9 @@ constexpr Command COMMANDS[] = {
     {"foreground", "", Play, SetInBackground<false>, "return to it"},
     {"backend", "stop|start", Anytime, SwitchBackend, "let the backend vanish, or come back"},
     {"language", "CODE", Play, SetLanguage, "switch the language, to \"de\" or \"zh-CN\", say"},
+
+    {"rounds", "N", Play, PlayRounds, "play so many rounds attentively, get past all popups, and end on the menu"},
+    {"daub-all", "", Play, PlayToLastBall, "the same up to a round's last ball, leaving the round open"},
 
     {"wait", "NAME [SECONDS]", Play, Wait, "play on until an item is shown and, if it is a control, can be tapped"},
     {"wait-gone", "NAME [SECONDS]", Play, WaitGone, "until it is not shown"},

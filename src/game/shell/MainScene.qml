@@ -12,5 +12,6 @@ Item {
 
     // Screens, from back to front. Popups are drawn over all of them.
     Backdrop { id: background }
+    GameControllerUi { anchors.fill: parent; backgroundView: background }
     MainMenuControllerUi { anchors.fill: parent; backgroundView: background }
 }

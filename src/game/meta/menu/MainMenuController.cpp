@@ -14,6 +14,7 @@
 #include "game/meta/menu/PostRoundSteps.h"
 #include "game/meta/menu/ScreenFader.h"
 #include "game/meta/menu/SocialLogin.h"
+#include "game/round/GameController.h"
 #include "game/round/level/BingoPointsProgressController.h"
 #include "game/shell/ads/AdService.h"
 #include "game/shell/analytics/AnalyticsService.h"
@@ -116,6 +117,7 @@ void MainMenuController::Show(bool refresh, std::function<void()> callback, [[ma
     if (mTutorialPointerShown)
         Services::AnalyticsService()->TrackTutorial("TUTORIAL_STEP_5_MAIN_MENU");
 
+    GameController::Instance()->HideView();
     Console::Info("[MainMenuController] Set InterstitialAd.TriggerOnAppUnpaused = true");
     Services::AdService()->Interstitial().SetTriggerOnAppUnpaused(true);
 
@@ -191,6 +193,16 @@ void MainMenuController::OnStartButtonPressed()
     mTutorialPointerShown = false;
     emit changed();
     mMenuView->Hide(mFirstGame);
+
+    GameController& game = *GameController::Instance();
+    game.InitCards();
+    if (mFirstGame)
+    {
+        game.StartLevel();
+        Preferences::SetInt(PreferenceKeys::FIRST_GAME_CURRENTLY_ACTIVE, 1);
+    }
+    else
+        game.ShowBoosterSlotsPopup();
 }
 
 void MainMenuController::OnGameEvent(std::string_view name)

@@ -2,6 +2,7 @@
 
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Popups.h"
+#include "game/round/GameController.h"
 #include "game/round/flow/TapReport.h"
 #include "game/shell/ads/AdService.h"
 #include "game/shell/analytics/AnalyticsService.h"
@@ -66,6 +67,7 @@ void PausePopup::OnQuitButtonPressed()
         return;
     if (!NotificationsManager::IsNeedToShowDialog())
         Services::AdService()->ShowInterstitial("PausePopup - Quit");
+    GameController::Instance()->ExitLevel();
     HidePopup();
 }
 

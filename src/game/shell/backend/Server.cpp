@@ -6,6 +6,7 @@
 #include "engine/storage/Preferences.h"
 #include "framework/container/Descriptor.h"
 #include "game/meta/menu/MainMenuController.h"
+#include "game/round/GameController.h"
 #include "game/shell/ads/AdService.h"
 #include "game/shell/analytics/AnalyticsService.h"
 #include "game/shell/config/AppConfig.h"
@@ -166,7 +167,8 @@ void Server::OnDataUpdated()
     mAdService.ShowBanner();
     SetDaysFromStart();
     mAnalyticsService.SetUserProperty("socialId", Preferences::GetString("socialNetId"));
-    if (auto* menu = MainMenuController::Instance(); menu && mFirstUpdate)
+    if (auto* menu = MainMenuController::Instance();
+        menu && mFirstUpdate && !GameController::Instance()->inTutorialGame)
         menu->Refresh(true, true);
     mFirstUpdate = false;
     Console::Info("Данные пользователя получены и применены");

@@ -1,0 +1,3 @@
+#include "game/round/RoundScreen.h"
+
+#include "moc_RoundScreen.cpp"

@@ -1,0 +1,6 @@
+import Game
+
+// A drawn ball in the queue.
+BallFace {
+    width: 246
+}

@@ -1,0 +1,93 @@
+#include "game/round/cards/CardTable.h"
+
+#include "engine/scene/Geometry.h"
+#include "engine/scene/Objects.h"
+#include "engine/ui/Tween.h"
+#include "game/round/cards/BingoAnimationPool.h"
+#include "game/round/cards/BingoCard.h"
+#include "game/round/cards/BingoCardCell.h"
+
+#include <array>
+
+namespace App
+{
+
+using namespace Engine;
+
+namespace
+{
+
+constexpr float DEAL_DURATION = 0.35f;
+constexpr float DEAL_INTERVAL = 0.1f;
+
+struct Seat
+{
+    /// 1 at the top of the table, 0 at its bottom.
+    double anchor;
+    QPointF offset;
+};
+
+constexpr std::array<std::array<Seat, MAX_CARDS>, MAX_CARDS> SEATS = {{
+    {{{0.5, {0, -87}}}},
+    {{{1, {0, 0}}, {0, {0, 0}}}},
+    {{{1, {-535, 0}}, {1, {535, 0}}, {0, {0, 0}}}},
+    {{{1, {-535, 0}}, {1, {535, 0}}, {0, {-535, 0}}, {0, {535, 0}}}},
+}};
+
+}
+
+void CardTable::CreateCards(std::span<const CardState> states, bool isUseAltTicketsIcon)
+{
+    ClearAllCardContainers();
+    for (int index = 0; index < std::ssize(states); ++index)
+    {
+        BingoCard* card = mCards.emplace_back(Instantiate<BingoCard>("BingoCardUi", this, {{"seat", index}}));
+        card->setObjectName(index == 0 ? "BingoCard" : QString("BingoCard (%1)").arg(index));
+        card->InitCells(states[index], isUseAltTicketsIcon);
+        for (int cell = 0; cell < CardState::CELLS_COUNT; ++cell)
+            card->Cell(cell).OnPressed.Add(GetScope(), [this, index, cell] { OnCellPressed.Raise({index, cell}); });
+    }
+    SetCardsPosition();
+}
+
+void CardTable::ShowLevel()
+{
+    float delay = 0;
+    for (BingoCard* card : mCards)
+    {
+        delay += DEAL_INTERVAL;
+        Tween::Wait(delay).Then(Tween::Property(card, "presence", 1, DEAL_DURATION)).Play(card->GetScope());
+    }
+}
+
+void CardTable::ClearAllCardContainers()
+{
+    BingoAnimationPool::Instance()->ResetAnimations();
+    for (BingoCard* card : std::exchange(mCards, {}))
+        Destroy(card);
+}
+
+BingoCardCell& CardTable::Cell(CellPlace place) const
+{
+    return Card(place.card).Cell(place.cell);
+}
+
+void CardTable::SetCellsHighlightEnabled(std::span<const CellPlace> cells) const
+{
+    for (const CellPlace place : cells)
+        Cell(place).Highlight();
+}
+
+void CardTable::SetCardsPosition()
+{
+    const auto& seats = SEATS.at(mCards.size() - 1);
+    for (std::size_t index = 0; index < mCards.size(); ++index)
+    {
+        const double room = height() - mCards[index]->height();
+        SetLayoutPosition(*mCards[index], seats[index].offset + QPointF(0, (seats[index].anchor - 0.5) * room));
+    }
+}
+
+}
+
+#include "moc_CardTable.cpp"

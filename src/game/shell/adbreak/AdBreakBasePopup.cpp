@@ -1,0 +1,73 @@
+#include "game/shell/adbreak/AdBreakBasePopup.h"
+
+#include "game/meta/menu/MainMenuController.h"
+#include "game/round/GameController.h"
+#include "game/shell/adbreak/AdBreakController.h"
+#include "game/shell/config/AppConfig.h"
+#include "game/shell/events/EventController.h"
+
+namespace App
+{
+namespace
+{
+
+constexpr const char* REMOVE_ADS_SKU = "bingo_disableads";
+
+}
+
+int AdBreakBasePopup::Coins()
+{
+    return AppConfig::GetAdBreakRewardCoins();
+}
+
+int AdBreakBasePopup::Keys()
+{
+    return AppConfig::GetAdBreakRewardKeys();
+}
+
+int AdBreakBasePopup::Tickets()
+{
+    return AppConfig::GetAdBreakRewardTickets();
+}
+
+QString AdBreakBasePopup::TicketArt()
+{
+    return QString::fromStdString(ArtOf(BoosterType::Ticket, AppConfig::GetSkipsEnabled()));
+}
+
+void AdBreakBasePopup::OnCreated()
+{
+    EventController::AddListener(EventMessage::OnPurchaseSuccess, this, &AdBreakBasePopup::OnPurchaseSuccess);
+}
+
+void AdBreakBasePopup::OnDisabled()
+{
+    EventController::RemoveListener(EventMessage::OnPurchaseSuccess, this, &AdBreakBasePopup::OnPurchaseSuccess);
+    AdBreakController::AdBreakPopupActive = false;
+}
+
+void AdBreakBasePopup::GoToInterstitial()
+{
+    if (IsHiding() || IsHidden())
+        return;
+    OnHideFinished.Add(GetScope(), [this] {
+        if (GameController* game = GameController::Instance(); game->Started())
+            game->ShowAdBreakInterstitial(objectName().toStdString(), mWithRewards);
+    });
+    Hide();
+}
+
+void AdBreakBasePopup::OnRemoveAdsButtonPressed()
+{
+    MainMenuController::Instance()->BuyIAP(REMOVE_ADS_SKU, "AdBreakPopup1");
+}
+
+void AdBreakBasePopup::OnPurchaseSuccess(const std::string& sku)
+{
+    if (sku == REMOVE_ADS_SKU)
+        OnAdsRemoved();
+}
+
+}
+
+#include "moc_AdBreakBasePopup.cpp"

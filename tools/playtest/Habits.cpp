@@ -1,0 +1,26 @@
+#include "playtest/Habits.h"
+
+namespace Playtest
+{
+
+std::span<const std::string_view> Habits()
+{
+    // The player spends nothing, and watches only the ads that cannot be declined.
+    static constexpr std::string_view HABITS[] = {
+        // Outside services
+        "TestConsent/Accept", "TestInterstitial/Continue", "TestRewarded/Continue", "TestPurchase/Cancel",
+        "TestLogin/Cancel", "TestReview/NotNow",
+
+        // Into a round
+        "PolicyPopup/ApproveButton", "BoosterSlotsPopup/PlayButton",
+
+        // Within it
+        "TutorialDialogWelcome/NextButton", "TutorialDialogOptions/NextButton", "TutorialDialogGameDone/NextButton",
+        "PausePopup/ContinueButton", "AdBreakPopup3/NoThanksButton",
+
+        // After it
+    };
+    return HABITS;
+}
+
+}
