@@ -31,6 +31,7 @@ CurlWorker::CurlWorker() : _multi(curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE
 void CurlWorker::Start(std::shared_ptr<CurlTransfer> transfer, CompletionSource<CURLcode> outcome)
 {
     const std::scoped_lock lock(_mutex);
+    ++_unfinished;
     _toStart.push_back({std::move(transfer), std::move(outcome)});
     curl_multi_wakeup(_multi);
 }
@@ -77,11 +78,17 @@ bool CurlWorker::TakeOrders()
         if (curl_multi_add_handle(_multi, job.transfer->Handle()) == CURLM_OK)
             _running.emplace(job.transfer->Handle(), job);
         else
+        {
             job.outcome.TrySetResult(CURLE_FAILED_INIT);
+            --_unfinished;
+        }
     }
     for (const auto& transfer : toAbort)
         if (_running.erase(transfer->Handle()))
+        {
             curl_multi_remove_handle(_multi, transfer->Handle());
+            --_unfinished;
+        }
     return true;
 }
 
@@ -94,6 +101,7 @@ void CurlWorker::ReportFinished()
         const auto job = _running.extract(message->easy_handle);
         curl_multi_remove_handle(_multi, job.key());
         job.mapped().outcome.TrySetResult(result);
+        --_unfinished;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/CompletionSource.h"
 #include "engine/net/CurlTransfer.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -27,6 +28,9 @@ public:
     /// Drops the transfer, if it is still under way, without setting its outcome.
     void Abort(std::shared_ptr<CurlTransfer> transfer);
 
+    /// Whether every transfer has had its outcome set or been dropped.
+    bool IsIdle() const { return _unfinished == 0; }
+
 private:
     struct Job
     {
@@ -42,6 +46,7 @@ private:
     CURLM* _multi;
     std::map<CURL*, Job> _running;
 
+    std::atomic<int> _unfinished = 0;
     std::mutex _mutex;
     std::vector<Job> _toStart;
     std::vector<std::shared_ptr<CurlTransfer>> _toAbort;

@@ -8,7 +8,7 @@ namespace Engine
 namespace
 {
 
-int requestsUnderWay = 0;
+int requestsWanted = 0;
 
 /// A transfer that is aborted when nobody waits for it any more.
 class WantedTransfer
@@ -17,14 +17,14 @@ public:
     explicit WantedTransfer(HttpRequest request)
         : _worker(CurlWorker::Instance()), _transfer(std::make_shared<CurlTransfer>(std::move(request)))
     {
-        ++requestsUnderWay;
+        ++requestsWanted;
     }
     WantedTransfer(const WantedTransfer&) = delete;
     WantedTransfer& operator=(const WantedTransfer&) = delete;
 
     ~WantedTransfer()
     {
-        --requestsUnderWay;
+        --requestsWanted;
         _worker.Abort(std::move(_transfer));
     }
 
@@ -67,7 +67,7 @@ Task<HttpResponse> Http::Send(HttpRequest request, std::stop_token stop)
 
 bool Http::IsIdle()
 {
-    return requestsUnderWay == 0;
+    return requestsWanted == 0 || CurlWorker::Instance().IsIdle();
 }
 
 }

@@ -19,7 +19,7 @@ public:
     /// aborts the request; so does `stop`, and the task then throws `OperationCanceledException`.
     static Task<HttpResponse> Send(HttpRequest request, std::stop_token stop = {});
 
-    /// Whether no request is under way.
+    /// Whether no request waits for the network. One whose answer only needs the next frame does not.
     static bool IsIdle();
 };
 

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace Engine
 {
 namespace
@@ -129,4 +131,17 @@ TEST(Http, EndsOnAStopOrWithItsTask)
 }
 
 }
+}
+
+// Whoever steps the frames waits for the network first, so an answer must not need a frame in order to count.
+TEST(HttpIdleness, ReturnsBeforeTheAnswerIsTaken)
+{
+    Testing::LoopbackHttpServer server;
+    const auto request = Engine::Http::Send({server.Url("/missing")});
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!Engine::Http::IsIdle() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::yield();
+
+    EXPECT_TRUE(Engine::Http::IsIdle());
+    EXPECT_FALSE(request.IsDone());
 }

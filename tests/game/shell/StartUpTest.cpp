@@ -1,7 +1,10 @@
 #include "RunningGame.h"
 #include "backend/LocalBackend.h"
+#include "engine/core/Text.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Stage.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Folders.h"
 #include "game/round/level/BingoPointsProgressController.h"
 #include "game/round/level/UserLevelController.h"
 #include "game/round/setup/PredefinedGame.h"
@@ -15,6 +18,7 @@
 #include "support/FullDisk.h"
 
 #include <algorithm>
+#include <regex>
 
 using namespace App;
 using namespace Engine;
@@ -50,6 +54,21 @@ TEST_F(StartUp, AppliesTheBackendsConfiguration)
     EXPECT_TRUE(PredefinedGame::Games.empty());
     EXPECT_EQ(PredefinedGame::Tutorial.Balls, (std::vector{1, 2, 3}));
     Play("expect SoundEnabled 1\n expect MusicEnabled 0");
+}
+
+TEST_F(StartUp, ReportsItsSetUpWithTheVoiceThatThePlayerChose)
+{
+    Play("config landsTicketsTotal 4321\n config voiceType 0\n set VoiceTypeSelected 1\n set SoundEnabled 0");
+    session.WaitUntil(AppConfig::IsInitialized, "the configuration");
+    Play("advance 1\n expect SoundEnabled 0");
+
+    const auto lines = Split(ReadFile(Folders::Persistent() / "analytics-journal.jsonl").value(), '\n');
+    for (auto [name, value] : {std::pair{"landsTicketsTotal", "4321"}, {"voiceType", "1"}})
+    {
+        const std::regex property(fmt::format(R"re("{}"(:|,"value":)"?{}\b)re", name, value));
+        EXPECT_TRUE(std::ranges::any_of(lines, [&](const auto& line) { return std::regex_search(line, property); }))
+            << name;
+    }
 }
 
 TEST_F(Levels, FollowTheSelectedMapWhileFeaturesFollowTheBestOne)
@@ -171,13 +190,13 @@ TEST_F(Reminders, WaitForTheSecondRoundAndThenCoverFourWeeks)
 TEST_F(Reminders, NeedThePolicyAndAreDenserOnItsDay)
 {
     Play("offline\n unset PolicyApproved\n config d0_notifications v1\n set Persistent_totalGamesCount 2");
-    Boot();
+    Play("consent-required\n wait TestConsent/Decline\n tap TestConsent/Decline\n wait ApproveButton");
     const auto& standIns = Sdk::Local::StandIns::Current();
     Play("background\n foreground\n advance 2");
     EXPECT_FALSE(standIns.Notifications.Initialized());
     EXPECT_EQ(standIns.Push.Token(), "");
 
-    Play("set PolicyApproved 1\n advance 2\n background");
+    Play("tap ApproveButton\n advance 2\n background");
     EXPECT_EQ(standIns.Notifications.Scheduled().size(), 2u + 29 + 6);
     EXPECT_NE(standIns.Push.Token(), "");
 }

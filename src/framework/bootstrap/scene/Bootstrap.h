@@ -11,7 +11,7 @@ namespace Corvana::Framework
 /// activates the scene that a `SceneLoadingSegment` has loaded, and reports the times.
 ///
 /// It outlives the start scene until `AfterSceneActivated` has ended, so it must not be that scene's root item.
-class Bootstrap : public SubContainer
+class Bootstrap : public Corvana::Framework::SubContainer
 {
     Q_OBJECT
     QML_ANONYMOUS

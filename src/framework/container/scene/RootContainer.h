@@ -6,7 +6,7 @@ namespace Corvana::Framework
 {
 
 /// An installer that the composition root lists and runs. All of them register before any of them resolves.
-class RootContainer : public Container
+class RootContainer : public Corvana::Framework::Container
 {
     Q_OBJECT
     QML_ANONYMOUS

@@ -6,7 +6,7 @@ namespace Corvana::Framework
 {
 
 /// An installer in any scene, which registers and resolves as it is created.
-class SubContainer : public Container
+class SubContainer : public Corvana::Framework::Container
 {
     Q_OBJECT
     QML_ELEMENT

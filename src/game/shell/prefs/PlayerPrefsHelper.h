@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "game/shell/prefs/PreferenceKeys.h"
 
+#include <QDateTime>
 #include <QPointer>
 
 #include <functional>
@@ -45,6 +46,9 @@ public:
     static bool CheckSubscriptionActive();
     static void SaveSubscriptionRewardReceivedTime();
     static bool CheckSubscriptionRewardReady();
+
+    /// In the device's time zone. For UTC, see `TimestampUtil`.
+    static QDateTime DateTimeFromTimestamp(qint64 seconds) { return QDateTime::fromSecsSinceEpoch(seconds); }
 
 protected:
     void OnCreated() override;
