@@ -4,15 +4,13 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Stage.h"
-#include "engine/storage/Folders.h"
 #include "game/shell/config/AppConfig.h"
 #include "game/shell/player/UserData.h"
 #include "game/shell/services/Services.h"
 #include "playtest/Script.h"
 #include "playtest/Session.h"
-#include "sdk/ProductAnalytics.h"
-#include "sdk/local/Journal.h"
 #include "sdk/local/StandIns.h"
+#include "support/SentEvents.h"
 
 #include <gmock/gmock.h>
 
@@ -57,13 +55,7 @@ protected:
     std::vector<Engine::Json> Events(const std::string& name, const char* service = Sdk::IProductAnalytics::NAME)
     {
         Play("advance 0.3");
-        std::vector<Engine::Json> found;
-        for (Engine::Json entry : Sdk::Local::Journal(Engine::Folders::Persistent() / "analytics-journal.jsonl").Read())
-        {
-            if (entry["service"] == service && entry["call"] == "event" && entry["name"] == name)
-                found.push_back(entry["properties"]);
-        }
-        return found;
+        return Testing::SentEvents(name, service);
     }
 
     static Sdk::Local::StandIns& Sdks() { return Sdk::Local::StandIns::Current(); }

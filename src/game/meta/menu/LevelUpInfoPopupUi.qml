@@ -14,7 +14,13 @@ LevelUpInfoPopup {
         LevelMedal { anchors.horizontalCenter: parent.horizontalCenter; width: 260; level: root.level }
         BingoPointsProgressControllerUi { anchors.horizontalCenter: parent.horizontalCenter }
         Label { width: frame.contentWidth; term: "LEVEL_INFO_TEXT" }
-        Label { width: frame.contentWidth; term: "LEVEL_INFO_MISSING"; args: [root.level + 1, root.missingPoints] }
+
+        Label {
+            width: frame.contentWidth
+            height: 64
+            term: "LEVEL_INFO_MISSING"
+            args: [root.level + 1, root.missingPoints]
+        }
 
         Well {
             visible: root.reward > 0

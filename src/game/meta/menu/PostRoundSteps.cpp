@@ -7,6 +7,7 @@
 #include "engine/ui/Popups.h"
 #include "game/meta/menu/HousingButton.h"
 #include "game/meta/menu/MainMenuController.h"
+#include "game/round/GameController.h"
 #include "game/round/level/BingoPointsProgressController.h"
 #include "game/round/level/UserLevelController.h"
 #include "game/shell/analytics/AnalyticsService.h"
@@ -64,10 +65,39 @@ void AskForRating()
 void LogWhyNoRating()
 {
     Console::Info("[MainMenuController] PostProcessCheckNewLevel - don't show RateApp, the conditions are not met");
+    Console::Info(
+        fmt::format("\tGameController.Instance.mLevelGifts ({}) == 0 ?", GameController::Instance()->mLevelGifts));
     Console::Info(fmt::format("\tAnalyticsTracker.Instance.sessionGameStarts ({}) > 0 ?",
                               Services::AnalyticsService()->sessionGameStarts()));
     Console::Info(fmt::format("\tUserData.Instance.totalGamesCount ({}) >= rateUsGame ({}) ?",
                               UserData::Instance().totalGamesCount.Value(), RatingThreshold()));
+}
+
+void CreditTickets()
+{
+    GameController& round = *GameController::Instance();
+    if (round.mLevelTickets <= 0 || !AppConfig::GetLandsEnabled())
+        return;
+
+    auto& tickets = UserData::Instance().landsTicketsCount;
+    const int before = tickets;
+    const int amount = std::exchange(round.mLevelTickets, 0);
+    tickets.Increase(amount);
+
+    const int total = AppConfig::GetLandsTicketsTotal();
+    AnalyticsService& analytics = *Services::AnalyticsService();
+    analytics.SetUserProperty("landsTicketsCount", tickets.Value());
+    analytics.SetUserProperty("landsOpened", tickets >= total);
+    if (before < total && tickets >= total)
+        analytics.TrackLandsOpened();
+}
+
+void PresentNewDauber()
+{
+    GameController& round = *GameController::Instance();
+    if (!AppConfig::GetDaubsCollection() || round.mNewDauberLevel <= 0)
+        return;
+    round.mNewDauberLevel = 0;
 }
 
 }
@@ -127,14 +157,19 @@ void PostRoundSteps::PlayNextLevelAnimation([[maybe_unused]] int level)
 
 Task<> PostRoundSteps::PostProcessCheckNewLevel()
 {
-    if (IsRatingDue())
+    const bool hasGifts = GameController::Instance()->mLevelGifts > 0;
+    if (hasGifts)
+        co_await GrabCollectionItem();
+
+    if (!hasGifts && IsRatingDue())
         AskForRating();
     else
         LogWhyNoRating();
 
     PlayUnlocks();
+    CreditTickets();
+    PresentNewDauber();
     EventController::Invoke(EventMessage::OnLevelCompleted);
-    co_return;
 }
 
 void PostRoundSteps::PlayUnlocks()
@@ -158,6 +193,7 @@ void PostRoundSteps::PlayUnlocks()
 Task<> PostRoundSteps::GrabCollectionItem()
 {
     constexpr int ITEMS_PER_HOUSE = AppConfig::COLLECTION_ITEMS_COUNT;
+    GameController::Instance()->mLevelGifts = 0;
 
     UserData& user = UserData::Instance();
     const int item = user.housingItemsCollected;
