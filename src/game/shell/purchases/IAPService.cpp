@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/storage/Preferences.h"
 #include "framework/container/Descriptor.h"
+#include "game/round/GameController.h"
 #include "game/shell/ads/AdService.h"
 #include "game/shell/config/AppDataContainer.h"
 #include "game/shell/purchases/ShopProductsConfig.h"
@@ -61,6 +62,12 @@ bool IAPService::CheckProductIsAvailable(const std::string& sku) const
         return false;
     const auto product = GetProduct(sku);
     return product && product->AvailableToPurchase;
+}
+
+void IAPService::ShowPreloader(bool show)
+{
+    if (GameController* round = GameController::Instance())
+        round->ShowPreloader(show);
 }
 
 void IAPService::OnPurchaseSucceeded(const Sdk::StoreProduct& product, PurchaseDelivery delivery)

@@ -24,6 +24,8 @@ public:
     static void SetDebugConsumeIAPs(bool consume);
 
     bool CheckProductIsAvailable(const std::string& sku) const;
+    /// Covers the round, if there is one, with its waiting screen.
+    static void ShowPreloader(bool show);
 
     /// Carries the sku. Deliveries wait until it has a handler, which must credit the goods before it returns.
     Engine::Event<const std::string&, Corvana::Framework::PurchaseDelivery> OnDelivered;
