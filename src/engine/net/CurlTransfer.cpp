@@ -1,6 +1,7 @@
 #include "engine/net/CurlTransfer.h"
 
 #include "engine/core/Text.h"
+#include "engine/net/HostName.h"
 #include "engine/storage/BuildSettings.h"
 
 #include <fmt/format.h>
@@ -81,9 +82,8 @@ void CurlTransfer::SetAddress()
     if (!IsValidHeaderText(address) || curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK)
         throw HttpError(Reason::InvalidRequest, "The address is malformed");
 
-    // Such names never exist (RFC 6761), so no name server is asked.
     const auto host = PartOf(url.get(), CURLUPART_HOST);
-    if (host.ends_with(".invalid"))
+    if (IsReservedInvalid(host))
         throw HttpError(Reason::Connection, fmt::format("Could not resolve host: {}", host));
     if (host == "127.0.0.1" || host == "localhost" || host == "[::1]")
         Set(CURLOPT_NOPROXY, "*");

@@ -1,5 +1,6 @@
 #include "engine/net/UdpSocket.h"
 
+#include "engine/net/HostName.h"
 #include "engine/net/NetworkThread.h"
 
 #include <boost/asio/io_context.hpp>
@@ -26,6 +27,9 @@ struct UdpSocket::Handle
 
 std::unique_ptr<UdpSocket> UdpSocket::Open(const std::string& host, std::uint16_t port)
 {
+    if (IsReservedInvalid(host))
+        throw SocketError(make_error_code(asio::error::host_not_found).message());
+
     boost::system::error_code error;
     const auto addresses = udp::resolver(NetworkThread::Context())
                                .resolve(host, std::to_string(port), udp::resolver::numeric_service, error);

@@ -1,6 +1,7 @@
 #include "engine/net/WebSocketClient.h"
 
 #include "engine/core/ThreadPool.h"
+#include "engine/net/HostName.h"
 #include "engine/net/NetworkThread.h"
 #include "engine/net/Strand.h"
 #include "engine/net/WebSocketAddress.h"
@@ -47,14 +48,20 @@ public:
     void Prepare()
     {
         error_code error;
-        _tls.set_default_verify_paths(error);
-        if (const std::string file = BuildSettings::GetString("http.extraCaFile"); !file.empty())
-            _tls.load_verify_file(file, error);
-
         tcp::resolver::results_type addresses;
-        if (!error)
+        if (IsReservedInvalid(_address.host))
+            error = asio::error::host_not_found;
+        else
             addresses = tcp::resolver(NetworkThread::Context())
                             .resolve(_address.host, _address.port, tcp::resolver::numeric_service, error);
+
+        // The system's certificates are slow to read, so an offline game that keeps trying never gets this far.
+        if (!error)
+        {
+            _tls.set_default_verify_paths(error);
+            if (const std::string file = BuildSettings::GetString("http.extraCaFile"); !file.empty())
+                _tls.load_verify_file(file, error);
+        }
         Post([this, error, addresses] {
             if (Survives(error, Ending::ConnectFailed))
                 Connect(addresses);
