@@ -76,6 +76,7 @@ Json LocalBackend::ClientSettings() const
 
     Json settings;
     settings["reachability"]["url"] = HttpsUrl() + "test_connect.html";
+    settings["housing"]["defaultUrl"] = HttpsUrl() + "housing/";
     settings["http"]["extraCaFile"] = AuthorityFile().string();
     settings["vessra"]["clientKey"] = {{"live", ClientKey()}, {"dev", ClientKey()}};
     settings["vessra"]["hosts"] = {{"config", host}, {"live", hosts}, {"dev", hosts}};

@@ -8,7 +8,8 @@ Item {
     CompositionRoot {
         rootContainers: [services]
 
-        AppRootContainer { id: services }
+        AppRootContainer { id: services; autoRegisterObjects: [downloads] }
+        DownloadableAssetsContainerUi { id: downloads }
     }
 
     ATTInitializer {}

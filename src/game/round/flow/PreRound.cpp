@@ -10,6 +10,7 @@
 #include "game/round/tutorial/RoundTutorial.h"
 #include "game/shell/ads/AdService.h"
 #include "game/shell/config/AppConfig.h"
+#include "game/shell/downloads/DownloadableAssetsService.h"
 #include "game/shell/player/UserData.h"
 #include "game/shell/prefs/PreferenceKeys.h"
 #include "game/shell/services/Services.h"
@@ -31,7 +32,8 @@ constexpr Seconds BREATH = 0.2s;
 bool CollectsHousingItems()
 {
     const UserData& user = UserData::Instance();
-    return user.CheckHousingAvailable() && user.housingChestAwarded <= 1;
+    return user.CheckHousingAvailable() && user.housingChestAwarded <= 1 &&
+           Services::DownloadableAssetsService()->IsDownloaded();
 }
 
 float GiftProbability(int itemsCollected)

@@ -8,6 +8,7 @@
 #include "game/shell/backend/Server.h"
 #include "game/shell/config/AppConfig.h"
 #include "game/shell/config/ConfigImpl.h"
+#include "game/shell/downloads/DownloadableAssetsService.h"
 #include "game/shell/purchases/IAPService.h"
 #include "game/shell/services/AppServiceLocator.h"
 #include "monetization/ads/consent/ConsentService.h"
@@ -25,6 +26,7 @@ void AppRootContainer::Register(IBaseDIService& builder)
     builder.Register<AnalyticsService>().AsImplementedInterfaces();
     builder.Register<Ads::ConsentService>().AsImplementedInterfaces();
     builder.Register<AdService>();
+    builder.Register<DownloadableAssetsService>();
     builder.Register<Server>();
 }
 
@@ -40,6 +42,7 @@ void AppRootContainer::Resolve()
     locator->Set(container.Resolve<AdService>().get());
     locator->Set(container.Resolve<AppConfig>().get());
     locator->Set(container.Resolve<IAPService>().get());
+    locator->Set(container.Resolve<DownloadableAssetsService>().get());
     locator->Set(container.Resolve<Server>().get());
     locator->Set(container.Resolve<IContainerLifeCycle>().get());
 }
