@@ -8,6 +8,7 @@
 #include "engine/scene/Objects.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Popups.h"
+#include "game/meta/gallery/GalleryController.h"
 #include "game/meta/menu/BonusButton.h"
 #include "game/meta/menu/HousingButton.h"
 #include "game/meta/menu/MenuStartUp.h"
@@ -154,6 +155,8 @@ void MainMenuController::Refresh([[maybe_unused]] bool refreshWithScroll, bool f
     if (!mLevelUp)
         mBingoPointsProgress->SetValue(0, 0, LEVEL_BAR_SECONDS);
     mHousingButton->SetLocked(!CheckHousingAvailable(false));
+    if (user.CheckGalleryAvailable())
+        GalleryController::Instance()->UnlockGallery(false);
     RefreshButtons();
     RefreshMapTexsts();
 
@@ -203,6 +206,7 @@ void MainMenuController::OnStartButtonPressed()
     }
     else
         game.ShowBoosterSlotsPopup();
+    GalleryController::Instance()->PrepareCurrentPicture();
 }
 
 void MainMenuController::OnGameEvent(std::string_view name)

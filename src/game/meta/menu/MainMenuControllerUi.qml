@@ -11,6 +11,7 @@ MainMenuController {
     readonly property real away: Math.pow(1 - view.presence, 3)
 
     menuView: view
+    galleryView: galleryScreen
     viewsFader: fader
     masterCanvasTransform: screens
     coinsWidget: topBar.coinsWidget
@@ -90,6 +91,11 @@ MainMenuController {
             y: leftRail.y
             room: dock.y - y
 
+            GalleryButtonUi {
+                id: galleryMedallion
+                onClicked: gallery.OnGalleryBtClick()
+            }
+
             HousingButtonUi {
                 id: housing
                 onClicked: menu.OnHousingButtonPressed()
@@ -132,6 +138,15 @@ MainMenuController {
     Item {
         id: screens
         anchors.fill: parent
+
+        GalleryViewUi { id: galleryScreen; anchors.fill: parent }
+    }
+
+    GalleryController {
+        id: gallery
+        galleryButton: galleryMedallion
+        galleryView: galleryScreen
+        galleryLockedPopUpTemplate: GalleryLockedPopupUi {}
     }
 
     ScreenFader {

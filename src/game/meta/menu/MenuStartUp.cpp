@@ -3,6 +3,7 @@
 #include "engine/core/Waits.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Popups.h"
+#include "game/meta/gallery/GalleryController.h"
 #include "game/meta/menu/MainMenuController.h"
 #include "game/meta/menu/SocialLogin.h"
 #include "game/shell/ads/AdService.h"
@@ -83,6 +84,7 @@ void MenuStartUp::SkipTutorialUnlessDue()
 
 void MenuStartUp::InitFeatures()
 {
+    GalleryController::Instance()->Init();
     Currency::Instance()->Init();
 
     const UserData& user = UserData::Instance();

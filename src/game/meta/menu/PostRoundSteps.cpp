@@ -5,6 +5,7 @@
 #include "engine/core/platform/Platform.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Popups.h"
+#include "game/meta/gallery/GalleryController.h"
 #include "game/meta/menu/HousingButton.h"
 #include "game/meta/menu/MainMenuController.h"
 #include "game/round/GameController.h"
@@ -181,6 +182,7 @@ void PostRoundSteps::PlayUnlocks()
     }
     if (std::exchange(mShowGalleryUnlock, false))
     {
+        GalleryController::Instance()->UnlockGallery(true);
         Preferences::SetInt(PreferenceKeys::GALLERY_FX_DONE, 1);
         Services::AnalyticsService()->TrackGalleryOpened();
     }

@@ -3,6 +3,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/Format.h"
 #include "engine/storage/Preferences.h"
+#include "game/meta/gallery/GalleryProgress.h"
 #include "game/meta/menu/MainMenuController.h"
 #include "game/round/balls/BallQueue.h"
 #include "game/round/balls/BallsPanel.h"
@@ -153,7 +154,8 @@ void RoundSetup::PlanLuck()
 void RoundSetup::PlanCellBoosters()
 {
     const UserData& user = UserData::Instance();
-    const bool collectsPuzzles = AppConfig::GetGalleryEnabledValue() && user.CheckGalleryAvailable();
+    const bool collectsPuzzles = AppConfig::GetGalleryEnabledValue() && user.CheckGalleryAvailable() &&
+                                 !GalleryProgress::IsMapCompleted(user.MapInd());
     const bool collectsTickets =
         AppConfig::GetLandsEnabled() && user.landsTicketsCount < AppConfig::GetLandsTicketsTotal();
 

@@ -1,0 +1,18 @@
+import QtQuick
+import Engine.Ui
+import Game
+
+ImagePreloader {
+    id: root
+
+    Picture {
+        objectName: "FullPicture"
+        anchors.fill: parent
+        visible: root.loaded
+        opacity: root.loaded ? 1 : 0
+        image: root.picture
+        fit: Picture.Cover
+
+        Behavior on opacity { NumberAnimation { duration: 180 } }
+    }
+}
