@@ -91,6 +91,11 @@ void RequireConsent(Session& session, const Arguments&)
     session.ChangeSetup().ConsentRequired = true;
 }
 
+void AllowDailyGift(Session& session, const Arguments&)
+{
+    session.ChangeSetup().DailyGift = true;
+}
+
 void TapControl(Session& session, const Arguments& arguments)
 {
     session.WaitUntil([&] { return !IsMoving(arguments[0]); }, "its view to come to rest", LONGEST_TRANSITION);
@@ -213,6 +218,7 @@ constexpr Command COMMANDS[] = {
     {"offline", "", Prepare, SetOffline<true>, "as --offline"},
     {"online", "", Prepare, SetOffline<false>, "undo that, after a restart"},
     {"consent-required", "", Prepare, RequireConsent, "live where ads need consent, and so meet the consent form"},
+    {"daily-gift", "", Prepare, AllowDailyGift, "let the wheel or the daily chests open at the start when they are due"},
 
     {"tap", "NAME", Play, TapControl, "touch a control; fails if it is hidden, disabled or covered"},
     {"tap-at", "X Y", Play, TapPoint, "touch a point, in design units from the top left corner"},

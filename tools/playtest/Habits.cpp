@@ -8,17 +8,37 @@ std::span<const std::string_view> Habits()
     // The player spends nothing, and watches only the ads that cannot be declined.
     static constexpr std::string_view HABITS[] = {
         // Outside services
-        "TestConsent/Accept", "TestInterstitial/Continue", "TestRewarded/Continue", "TestPurchase/Cancel",
-        "TestLogin/Cancel", "TestReview/NotNow",
+        "TestConsent/Accept",
+        "TestInterstitial/Continue",
+        "TestRewarded/Continue",
+        "TestPurchase/Cancel",
+        "TestLogin/Cancel",
+        "TestReview/NotNow",
 
         // Into a round
-        "PolicyPopup/ApproveButton", "BoosterSlotsPopup/PlayButton",
+        "PolicyPopup/ApproveButton",
+        "BoosterSlotsPopup/PlayButton",
+        "SlotsTutorial/Spin",
 
         // Within it
-        "TutorialDialogWelcome/NextButton", "TutorialDialogOptions/NextButton", "TutorialDialogGameDone/NextButton",
-        "PausePopup/ContinueButton", "AdBreakPopup3/NoThanksButton",
+        "TutorialDialogWelcome/NextButton",
+        "TutorialDialogOptions/NextButton",
+        "TutorialDialogGameDone/NextButton",
+        "PausePopup/ContinueButton",
+        "AdBreakPopup3/NoThanksButton",
 
         // After it
+        "WinPopup/Take",
+        "LockedChestsPopup/Open",
+        "LockedChestsPopup/Take",
+        "NewLevelPopup/Take",
+
+        // The daily gift
+        "WheelPopup/FreeSpin",
+        "WheelRewardsPopup/Take",
+        "WheelPopup/CloseButton",
+        "FreeChests/Open",
+        "PopupDailyBonus/Take",
     };
     return HABITS;
 }

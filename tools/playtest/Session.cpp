@@ -11,6 +11,8 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Folders.h"
 #include "framework/config/Config.h"
+#include "game/meta/chests/DailyBonusController.h"
+#include "game/meta/wheel/WheelController.h"
 #include "playtest/TestDevice.h"
 #include "playtest/hands/Failure.h"
 #include "sdk/local/StandIns.h"
@@ -158,6 +160,7 @@ void Session::Start()
     InstallTestDevice(_setup.Seed, _setup.Offline);
     _game = std::make_unique<App::GameInstance>(_setup.WindowSize.value_or(DEFAULT_SIZE), _headless.RenderControl());
     Sdk::Local::StandIns::Current().Consent.Regulated = _setup.ConsentRequired;
+    App::WheelController::Shown = App::DailyBonusController::Shown = !_setup.DailyGift;
 }
 
 /// Its accounts lie in the data folder, so they are still there after a restart.

@@ -35,6 +35,8 @@ struct Setup : App::Options
     bool Offline = false;
     /// Whether the player lives where the law asks for consent to ads, and so meets the consent form.
     bool ConsentRequired = false;
+    /// Whether the wheel or the daily chests may open by themselves as the game starts.
+    bool DailyGift = false;
     /// Whether the backend keeps every request for a test to read.
     bool KeepsRequests = true;
     /// Where the files that a script names for reading are looked for.

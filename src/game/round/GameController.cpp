@@ -205,6 +205,8 @@ void GameController::ShowView()
 
 void GameController::HideView()
 {
+    if (mBackgroundView && !mScreen->GameView->IsHidden())
+        mBackgroundView->setVisible(true);
     mScreen->GameView->Hide();
     mScreen->TopPanel->Hide();
 }

@@ -1,10 +1,10 @@
 #include "game/meta/menu/BonusButton.h"
 
 #include "engine/core/Waits.h"
-#include "engine/storage/Preferences.h"
+#include "game/meta/chests/DailyBonusController.h"
+#include "game/meta/wheel/WheelController.h"
 #include "game/shell/ads/AdService.h"
 #include "game/shell/config/AppConfig.h"
-#include "game/shell/prefs/PreferenceKeys.h"
 #include "game/shell/services/Services.h"
 
 using namespace Engine;
@@ -12,32 +12,11 @@ using namespace Engine;
 namespace App
 {
 
-namespace
-{
-
-constexpr int DAILY_CHESTS = 3;
-
-bool HasFreeSpin()
-{
-    return Preferences::GetInt(PreferenceKeys::WHEEL_FREE_TRIES_USED) <= 0;
-}
-
-bool HasRewardedSpins()
-{
-    return Preferences::GetInt(PreferenceKeys::WHEEL_REWARDED_TRIES_USED) < AppConfig::GetFortuneWheelRewardedCount();
-}
-
-bool HasChests()
-{
-    return Preferences::GetInt(PreferenceKeys::DAILY_BONUS_RECIEVED) < DAILY_CHESTS;
-}
-
-}
-
 void BonusButton::Refresh()
 {
     mWheel = AppConfig::GetFortuneWheelEnabled();
-    mOffered = mWheel ? HasFreeSpin() || HasRewardedSpins() : HasChests();
+    mOffered = mWheel ? WheelController::HasFreeSpin() || WheelController::HasRewardedSpins()
+                      : DailyBonusController::ChestsLeft() > 0;
     mAnimated = false;
     mNotifierShown = false;
     emit changed();
@@ -51,7 +30,7 @@ Task<> BonusButton::WatchForVideo()
 {
     co_await WaitUntil([] { return Services::AdService()->Rewarded().IsReady(); });
     mAnimated = true;
-    mNotifierShown = !mWheel || (!HasFreeSpin() && HasRewardedSpins());
+    mNotifierShown = !mWheel || (!WheelController::HasFreeSpin() && WheelController::HasRewardedSpins());
     emit changed();
 }
 

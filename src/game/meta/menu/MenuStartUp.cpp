@@ -3,9 +3,12 @@
 #include "engine/core/Waits.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Popups.h"
+#include "game/meta/chests/DailyBonusController.h"
 #include "game/meta/gallery/GalleryController.h"
 #include "game/meta/menu/MainMenuController.h"
 #include "game/meta/menu/SocialLogin.h"
+#include "game/meta/wheel/WheelController.h"
+#include "game/round/rewards/OwedPrize.h"
 #include "game/shell/ads/AdService.h"
 #include "game/shell/analytics/AnalyticsService.h"
 #include "game/shell/config/AppConfig.h"
@@ -30,7 +33,12 @@ Task<> MenuStartUp::Run()
     co_await WaitUntil([this] { return mMenu.IsPolicyApproved(); });
 
     AppConfig::StopFetching();
+    OwedPrize::PayLeftovers();
     mMenu.Refresh(false, true);
+    if (AppConfig::GetFortuneWheelEnabled())
+        WheelController::CheckFreeWheelReady();
+    else
+        DailyBonusController::CheckDailyBonusReady();
     mMenu.mSocialLogin->Resume();
 
     const bool firstGame = mMenu.mFirstGame;

@@ -38,6 +38,7 @@ struct PreferenceKeys
     static constexpr Key DAILY_BONUS_RECIEVED = "DayliBonusRecieved";
     static constexpr Key WHEEL_FREE_TRIES_USED = "WheelFreeTriesUsed";
     static constexpr Key WHEEL_REWARDED_TRIES_USED = "WheelRewardedTriesUsed";
+    static constexpr Key OWED_PRIZES = "OwedPrizes"; ///< JSON; see `OwedPrize`
 
     // Effects that play once
     static constexpr Key HOUSING_FX_DONE = "HousingFxDone";

@@ -1,0 +1,123 @@
+#include "game/round/rewards/OwedPrize.h"
+
+#include "engine/core/Json.h"
+#include "engine/core/Random.h"
+#include "engine/storage/Preferences.h"
+#include "game/shell/currency/Currency.h"
+#include "game/shell/player/UserData.h"
+#include "game/shell/prefs/PreferenceKeys.h"
+
+using namespace Engine;
+
+namespace App
+{
+
+namespace
+{
+
+Json ReadDebts()
+{
+    const std::optional<Json> debts = ParseJson(Preferences::GetString(PreferenceKeys::OWED_PRIZES, "{}"));
+    return debts && debts->is_object() ? *debts : Json::object();
+}
+
+void WriteDebts(const Json& debts)
+{
+    if (debts.empty())
+        Preferences::DeleteKey(PreferenceKeys::OWED_PRIZES);
+    else
+        Preferences::SetString(PreferenceKeys::OWED_PRIZES, debts.dump());
+}
+
+void WriteAmounts(Json& debt, const Prize& prize)
+{
+    debt["coins"] = prize.Coins;
+    debt["points"] = prize.BingoPoints;
+    debt["charms"] = prize.LuckyCharms;
+    debt["pieces"] = prize.PuzzlePieces;
+}
+
+int NumberIn(const Json& debt, const char* key)
+{
+    return debt.contains(key) && debt[key].is_number_integer() ? debt[key].get<int>() : 0;
+}
+
+void CreditPoints(int points, int map)
+{
+    UserData& user = UserData::Instance();
+    const int selected = user.MapInd();
+    if (map == selected)
+        return user.IncreaseBingoPoints(points);
+
+    user.SetMapInd(map);
+    user.IncreaseBingoPoints(points);
+    user.SetMapInd(selected);
+}
+
+void Credit(const Json& debt)
+{
+    const bool located = debt.contains("location") && debt["location"].is_string();
+    if (const int coins = NumberIn(debt, "coins"); coins > 0)
+        Currency::Instance()->Add(coins, located ? debt["location"].get<std::string>() : "");
+    if (const int points = NumberIn(debt, "points"); points > 0)
+        CreditPoints(points, NumberIn(debt, "map"));
+    if (const int charms = NumberIn(debt, "charms"); charms > 0)
+        UserData::Instance().IncreaseLuckyCharm(charms);
+    if (const int pieces = NumberIn(debt, "pieces"); pieces > 0)
+        UserData::Instance().IncreasePuzzle(pieces);
+}
+
+void Settle(const std::string& id)
+{
+    Json debts = ReadDebts();
+    if (!debts.contains(id))
+        return;
+
+    const Json debt = debts[id];
+    debts.erase(id);
+    Preferences::Together([&] {
+        WriteDebts(debts);
+        Credit(debt);
+    });
+}
+
+}
+
+OwedPrize OwedPrize::Promise(const Prize& prize, const std::string& location)
+{
+    OwedPrize owed;
+    owed.mId = Random::Incidental().Guid();
+    owed.mPrize = prize;
+
+    Json debt{{"location", location}, {"map", UserData::Instance().MapInd()}};
+    WriteAmounts(debt, prize);
+    Json debts = ReadDebts();
+    debts[owed.mId] = debt;
+    WriteDebts(debts);
+    return owed;
+}
+
+void OwedPrize::PayLeftovers()
+{
+    const Json debts = ReadDebts();
+    for (const auto& debt : debts.items())
+        Settle(debt.key());
+}
+
+void OwedPrize::Double()
+{
+    Json debts = ReadDebts();
+    if (!debts.contains(mId))
+        return;
+
+    mPrize = {2 * mPrize.Coins, 2 * mPrize.BingoPoints, 2 * mPrize.LuckyCharms, 2 * mPrize.PuzzlePieces};
+    WriteAmounts(debts[mId], mPrize);
+    WriteDebts(debts);
+}
+
+void OwedPrize::Pay() const
+{
+    Settle(mId);
+}
+
+}
