@@ -1,13 +1,13 @@
 #include "framework/container/Type.h"
 
 #include "engine/core/Immortal.h"
+#include "engine/core/TypeName.h"
 #include "framework/container/Logs.h"
 
 #include <cxxabi.h>
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <mutex>
 
@@ -56,9 +56,7 @@ bool Type::Enlist(const std::type_info& info, Describer describer)
 
 std::string Type::FullName() const
 {
-    const std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(_index.name(), nullptr, nullptr, nullptr), &std::free);
-    return name ? name.get() : _index.name();
+    return Engine::TypeName(_index);
 }
 
 std::string Type::Name() const

@@ -4,18 +4,18 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Text.h"
+#include "engine/core/TypeName.h"
 
-#include <cxxabi.h>
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 
 namespace App
 {
 
 using Engine::Console;
+using Engine::TypeName;
 
 struct EventController::Bus
 {
@@ -35,16 +35,9 @@ namespace
 
 constexpr std::size_t MAX_GUARDED_ARGUMENTS = 2;
 
-std::string NameOf(std::type_index type)
-{
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                           &std::free);
-    return name ? name.get() : type.name();
-}
-
 std::string NameOf(const std::any& method)
 {
-    return NameOf(std::type_index(method.type()));
+    return TypeName(method.type());
 }
 
 void LogMismatchedRaise(const std::vector<std::any>& arguments, const std::any& method)
@@ -72,7 +65,7 @@ bool EventController::Add(EventMessage eventMessage, const Handler& handler)
     auto& handlers = TheBus().LiveHandlers(eventMessage);
     if (std::ranges::find(handlers, handler) != handlers.end())
     {
-        Console::Error(fmt::format("{} - {} Already exist", NameOf(handler.targetType), NameOf(handler.method)));
+        Console::Error(fmt::format("{} - {} Already exist", TypeName(handler.targetType), NameOf(handler.method)));
         return true;
     }
     if (!handlers.empty() && handlers.front().signature != handler.signature)
@@ -136,7 +129,7 @@ void EventController::CheckComponentSubscribers()
         for (const Handler& handler : handlers)
             if (!handler.lifetime.IsAlive())
                 Console::Error(fmt::format("Unsubscribed Method - {}, Object - {}", NameOf(handler.method),
-                                           NameOf(handler.targetType)));
+                                           TypeName(handler.targetType)));
         TheBus().LiveHandlers(eventMessage);
     }
 }
@@ -151,7 +144,7 @@ void EventController::CheckSubscriber(const void* impl)
         const Handler handler = *found;
         handlers.erase(found);
         return Console::Error(
-            fmt::format("Unsubscribed method {} - {}", NameOf(handler.method), NameOf(handler.targetType)));
+            fmt::format("Unsubscribed method {} - {}", NameOf(handler.method), TypeName(handler.targetType)));
     }
 }
 

@@ -1,11 +1,10 @@
 #include "vessra/core/services/LogUtil.h"
 
 #include "engine/core/Text.h"
+#include "engine/core/TypeName.h"
 
-#include <cxxabi.h>
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace Corvana::Vessra
@@ -57,9 +56,7 @@ std::vector<std::string> LogUtil::GetExceptionSummaries(const std::exception_ptr
 
 std::string LogUtil::FullTypeName(const std::type_info& type)
 {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                      std::free);
-    return Engine::ReplaceAll(name ? name.get() : type.name(), "::", ".");
+    return Engine::ReplaceAll(Engine::TypeName(type), "::", ".");
 }
 
 }
