@@ -58,6 +58,11 @@ CurlTransfer::CurlTransfer(HttpRequest request)
     {
         Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.Body->size()));
         Set(CURLOPT_POSTFIELDS, _request.Body->data());
+
+        // When a reused connection dies unanswered, libcurl sends the request again, though the server may have acted
+        // on it already. It never does so on a new connection.
+        Set(CURLOPT_FRESH_CONNECT, 1L);
+        Set(CURLOPT_FORBID_REUSE, 1L);
     }
 
     // This replaces the system's bundle only: its folder of certificates stays trusted.

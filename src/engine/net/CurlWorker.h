@@ -13,7 +13,7 @@
 namespace Engine
 {
 
-/// The one thread that carries all HTTP transfers side by side and keeps their connections open for reuse.
+/// The one thread that carries all HTTP transfers side by side and keeps the connections of GETs open for reuse.
 class CurlWorker
 {
 public:

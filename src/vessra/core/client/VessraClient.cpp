@@ -3,6 +3,7 @@
 #include "engine/core/Errors.h"
 #include "vessra/core/config/VessraConfig.h"
 #include "vessra/core/message/CredentialMask.h"
+#include "vessra/core/services/LogUtil.h"
 #include "vessra/core/services/VessraAnalyticsTracker.h"
 #include "vessra/core/services/VessraServices.h"
 
@@ -335,7 +336,7 @@ void VessraClient::RaiseGuarded(std::string_view eventName, const std::string& l
     catch (...)
     {
         const std::string name = fmt::format("{} invocation error", eventName);
-        logger->LogTrace("{0}{1}: {2}", logPrefix, name, Engine::Describe(std::current_exception()));
+        logger->LogTrace("{0}{1}: {2}", logPrefix, name, LogUtil::GetReducedException(std::current_exception()));
         analytics.TrackError(name, std::current_exception(), std::move(properties));
     }
 }

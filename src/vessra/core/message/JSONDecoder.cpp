@@ -123,7 +123,10 @@ void JSONDecoder::CheckDepth(int depth) const
 
 void JSONDecoder::Refuse(std::string_view message, const JSONToken& found) const
 {
-    _tokenizer.parseError(std::string(message) + ValueOf(found).As<std::string>().value());
+    const std::string text = ValueOf(found).As<std::string>().value();
+    if (found.type == STRING || found.type == NUMBER)
+        _tokenizer.parseError(message, text);
+    _tokenizer.parseError(std::string(message) + text);
 }
 
 }

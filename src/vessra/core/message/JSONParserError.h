@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 #include <string>
-#include <string_view>
+#include <utility>
 
 namespace Corvana::Vessra
 {
@@ -11,12 +11,12 @@ namespace Corvana::Vessra
 class JSONParserError : public std::runtime_error
 {
 public:
-    JSONParserError(std::string summary, std::string_view input)
-        : std::runtime_error(summary + " near \"" + std::string(input) + '"'), _summary(std::move(summary))
+    JSONParserError(const std::string& text, std::string summary)
+        : std::runtime_error(text), _summary(std::move(summary))
     {
     }
 
-    /// The reason and the position.
+    /// The reason and the position, with none of the input's strings or numbers.
     const std::string& Summary() const { return _summary; }
 
 private:

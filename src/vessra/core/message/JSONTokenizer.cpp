@@ -72,10 +72,13 @@ std::optional<JSONToken> JSONTokenizer::getNextToken()
     }
 }
 
-void JSONTokenizer::parseError(std::string_view message) const
+void JSONTokenizer::parseError(std::string_view message, std::string_view value) const
 {
     const std::size_t loc = std::min(_position + 1, _jsonString.size());
-    throw JSONParserError(fmt::format("VessraObjectJSONParserError : {} at position: {}", message, loc), _jsonString);
+    const auto reason = [&](std::string_view found) {
+        return fmt::format("VessraObjectJSONParserError : {}{} at position: {}", message, found, loc);
+    };
+    throw JSONParserError(fmt::format("{} near \"{}\"", reason(value), _jsonString), reason(value.empty() ? "" : "***"));
 }
 
 /// The whole character at the current position, for an error message.

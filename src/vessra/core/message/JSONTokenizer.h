@@ -19,8 +19,9 @@ public:
     /// Nothing at the end of the input.
     std::optional<JSONToken> getNextToken();
 
-    /// Throws a `JSONParserError` for the current position.
-    [[noreturn]] void parseError(std::string_view message) const;
+    /// Throws a `JSONParserError` for the current position. A `value` from the input ends the message, and is masked in
+    /// its summary.
+    [[noreturn]] void parseError(std::string_view message, std::string_view value = {}) const;
 
 private:
     char Current() const { return _position < _jsonString.size() ? _jsonString[_position] : '\0'; }

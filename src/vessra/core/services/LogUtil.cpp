@@ -2,6 +2,7 @@
 
 #include "engine/core/Text.h"
 #include "engine/core/TypeName.h"
+#include "vessra/core/message/JSONParserError.h"
 
 #include <fmt/format.h>
 
@@ -24,6 +25,12 @@ std::string ShortTypeName(const std::type_info& type)
     return name.substr(name.rfind('.') + 1);
 }
 
+std::string LoggableText(const std::exception& error)
+{
+    const auto* parseError = dynamic_cast<const JSONParserError*>(&error);
+    return parseError ? parseError->Summary() : error.what();
+}
+
 }
 
 std::string LogUtil::GetReducedException(const std::exception_ptr& exception)
@@ -42,7 +49,7 @@ std::vector<std::string> LogUtil::GetExceptionSummaries(const std::exception_ptr
         }
         catch (const std::exception& error)
         {
-            summaries.push_back(fmt::format("{}: {}", ShortTypeName(typeid(error)), error.what()));
+            summaries.push_back(fmt::format("{}: {}", ShortTypeName(typeid(error)), LoggableText(error)));
             if (const auto* nested = dynamic_cast<const std::nested_exception*>(&error))
                 next = nested->nested_ptr();
         }

@@ -3,6 +3,7 @@
 #include "engine/core/Waits.h"
 #include "vessra/core/config/VessraConfig.h"
 #include "vessra/core/config/VessraPrefs.h"
+#include "vessra/core/services/LogUtil.h"
 #include "vessra/core/services/VessraServices.h"
 #include "vessra/services/communicator/UnauthorizedRequest.h"
 #include "vessra/services/communicator/VessraCommunicator.h"
@@ -20,7 +21,7 @@ AuthSubsystem::AuthSubsystem(VessraCommunicator& communicator, std::shared_ptr<V
       _analytics(VessraServices::Analytics().GetTracker(_config->ContextId())),
       _logger(VessraServices::LogService().GetLogger("AuthSubsystem")),
       _safeEventRaiser([logger = _logger](int handler, const std::exception_ptr& error) {
-          logger->LogTrace("RaiseEvent - Error in the handler {0}: {1}", handler, Engine::Describe(error));
+          logger->LogTrace("RaiseEvent - Error in the handler {0}: {1}", handler, LogUtil::GetReducedException(error));
       }),
       _credentials(_config->ContextId())
 {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Waits.h"
+#include "vessra/core/services/LogUtil.h"
 #include "vessra/core/services/VessraServices.h"
 #include "vessra/services/communicator/VessraCommunicator.h"
 
@@ -174,7 +175,7 @@ void AbstractCommunicatorRequest::InvokeCallback(const std::string& errorCode, c
     catch (...)
     {
         Logger()->LogTrace("{0} Callback invokation error: {1}", _messageType,
-                           Engine::Describe(std::current_exception()));
+                           LogUtil::GetReducedException(std::current_exception()));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Waits.h"
 #include "vessra/core/config/VessraConfig.h"
 #include "vessra/core/services/PackageInfo.h"
+#include "vessra/core/services/LogUtil.h"
 #include "vessra/core/services/VessraServices.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ VessraCommunicator::VessraCommunicator(std::shared_ptr<VessraConfig> config,
       _analytics(VessraServices::Analytics().GetTracker(_config->ContextId())), _connectionAnalytics(_analytics),
       _logger(VessraServices::LogService().GetLogger("VessraCommunicator")),
       _safeEventRaiser([logger = _logger, id = InstanceId](int handler, const std::exception_ptr& error) {
-          logger->LogTrace("({0}) RaiseEvent - Error in the handler {1}: {2}", id, handler, Engine::Describe(error));
+          logger->LogTrace("({0}) RaiseEvent - Error in the handler {1}: {2}", id, handler, LogUtil::GetReducedException(error));
       })
 {
     _logger->LogTrace("PACKAGE VERSION: {0}", PackageInfo::VERSION_NAME);

@@ -17,6 +17,7 @@ class BackendContext : public testing::Test
 {
 protected:
     using Services = Corvana::Vessra::VessraServices;
+    using Factory = Corvana::Vessra::DefaultVessraServicesFactory;
 
     struct Hub : Corvana::Vessra::IVessraCommunicatorAnalyticsTracker
     {
@@ -36,9 +37,9 @@ protected:
 
     static constexpr const char* SPARE_HTTP_ADDRESS = "https://spare.invalid/";
 
-    BackendContext()
+    explicit BackendContext(std::shared_ptr<Factory> factory = std::make_shared<Factory>())
     {
-        Services::Initialize(std::make_shared<Corvana::Vessra::DefaultVessraServicesFactory>());
+        Services::Initialize(std::move(factory));
         Services::Analytics().SetTracker(&hub);
     }
 

@@ -1,5 +1,6 @@
 #include "BackendContext.h"
 #include "engine/core/FrameLoop.h"
+#include "framework/util/http/SystemHttpClient.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/Stepping.h"
@@ -18,7 +19,7 @@ namespace
 class Http : public Testing::BackendContext
 {
 protected:
-    Http()
+    explicit Http(std::shared_ptr<Factory> factory = std::make_shared<Factory>()) : BackendContext(std::move(factory))
     {
         server.Serve("/test_connect.html", {});
         server.Handle("/api/v1/request/*",
@@ -67,6 +68,40 @@ protected:
     std::shared_ptr<HttpTransport> transport;
     std::vector<std::string> events;
     std::string fatalEvent;
+};
+
+/// The real client, except that a request of the type "slow" runs out of time at once.
+class ImpatientClient : public Corvana::Framework::IHttpClient
+{
+public:
+    std::string ImplementationName() const override { return "ImpatientClient"; }
+    void Reset() override {}
+    void SetAuthToken(const std::string&) override {}
+    void SetPersistentClientId(const std::string&) override {}
+    Engine::Task<Response> Get(std::string uri) override { return _real.Get(uri); }
+    Engine::Task<Response> Get(std::string uri, Engine::Seconds timeout) override { return _real.Get(uri, timeout); }
+    Engine::Task<Response> PostJson(std::string uri, std::string content) override
+    {
+        return uri.ends_with("/slow") ? _real.Get(uri, 1ms) : _real.PostJson(uri, content);
+    }
+
+private:
+    Corvana::Framework::SystemHttpClient _real;
+};
+
+class ImpatientHttp : public Http
+{
+protected:
+    struct Clients : Corvana::Framework::IHttpClientFactory
+    {
+        std::unique_ptr<Corvana::Framework::IHttpClient> CreateHttpClient() override { return std::make_unique<ImpatientClient>(); }
+    };
+    struct ImpatientFactory : Factory
+    {
+        std::shared_ptr<Corvana::Framework::IHttpClientFactory> CreateHttpClientFactory() override { return std::make_shared<Clients>(); }
+    };
+
+    ImpatientHttp() : Http(std::make_shared<ImpatientFactory>()) {}
 };
 
 }
@@ -148,7 +183,7 @@ TEST_F(Http, LosesOnlyTheRequestWhenThrottledOrAnsweredWithNonsense)
     const Testing::LogCapture log;
     Open();
     for (const LoopbackHttpServer::Reply& reply : std::vector<LoopbackHttpServer::Reply>{
-             {.Status = 429}, {}, {.Body = "null"}, {.Body = "[1]"}, {.Body = R"({"token":"s3cret",})"}})
+             {.Status = 429}, {}, {.Body = "null"}, {.Body = "[1]"}, {.Body = R"({"token":"s3cret",})"}, {.Body = R"({"token" "s3cret"})"}})
     {
         Answer("lost", reply);
         Send("lost");
@@ -157,6 +192,18 @@ TEST_F(Http, LosesOnlyTheRequestWhenThrottledOrAnsweredWithNonsense)
     }
     EXPECT_TRUE(log.Contains("Expecting string but found }"));
     EXPECT_FALSE(log.Contains("s3cret"));
+}
+
+TEST_F(ImpatientHttp, LosesOnlyTheRequestThatTimesOut)
+{
+    const Testing::LogCapture log;
+    Answer("slow", {.Held = true});
+    Open();
+    Send("slow");
+    Send("next");
+    EXPECT_THAT(Next(1), ElementsAre("next"));
+    EXPECT_TRUE(log.Contains("Request failed OperationCanceledException"));
+    EXPECT_FALSE(config->GetHttpAddress() == SPARE_HTTP_ADDRESS);
 }
 
 TEST_F(Http, ClosesOnAServerErrorAndDropsWhatWasQueued)

@@ -158,6 +158,30 @@ TEST_F(Configuration, DescribesTheApplicationAndTheDevice)
     EXPECT_EQ(config->DebugId(), "300uJ00Gl9ozDWO6");
 }
 
+TEST(AppInfo, DescribesTheDeviceWhenTheApplicationKnowsIt)
+{
+    struct Phone : IApplicationInfo, ISystemInfo
+    {
+        std::string ApplicationIdentifier() const override { return {}; }
+        std::string ApplicationVersion() const override { return {}; }
+        std::string ApplicationPlatform() const override { return {}; }
+        std::string DeviceIdentifier() const override { return {}; }
+        std::string PersistentDataPath() const override { return {}; }
+        std::string DeviceManufacturer() const override { return "Acme"; }
+        std::string OperatingSystemFamily() const override { return "Linux"; }
+        Version OperatingSystemVersion() const override { return {6, 1, 2, 3}; }
+    };
+    struct Services : DefaultVessraServicesFactory
+    {
+        std::shared_ptr<IApplicationInfo> CreateApplicationInfo() override { return std::make_shared<Phone>(); }
+    };
+    VessraServices::Initialize(std::make_shared<Services>());
+
+    VessraConfig config(0);
+    config.Initialize(LIVE);
+    EXPECT_THAT(config.AppInfo(), testing::EndsWith(R"(,"deviceName":"Acme","osName":"Linux","osVersion":"6.1"})"));
+}
+
 TEST_F(Configuration, TableAddressesFollowTheProjectsModeAndWrapAround)
 {
     Engine::BuildSettings::Merge(

@@ -21,8 +21,9 @@ std::string Reread(std::string_view text, bool strict = true)
     }
     catch (const JSONParserError& error)
     {
-        const std::size_t start = error.Summary().find(" : ") + 3;
-        return error.Summary().substr(start, error.Summary().rfind(" at position") - start);
+        const std::string message = error.what();
+        const std::size_t start = message.find(" : ") + 3;
+        return message.substr(start, message.find(" at position") - start);
     }
 }
 
@@ -123,13 +124,13 @@ TEST(JSONDecoder, QuotesTheInputInTheErrorButNotInItsSummary)
 {
     try
     {
-        VessraObject::FromJSONString(R"({"token":"abc",x})");
+        VessraObject::FromJSONString(R"({"token" "abc"})");
         FAIL();
     }
     catch (const JSONParserError& error)
     {
-        EXPECT_EQ(error.Summary(), "VessraObjectJSONParserError : Unexpected x encountered at position: 16");
-        EXPECT_EQ(error.what(), error.Summary() + R"( near "{"token":"abc",x}")");
+        EXPECT_EQ(error.Summary(), "VessraObjectJSONParserError : Expecting : but found *** at position: 15");
+        EXPECT_STREQ(error.what(), R"(VessraObjectJSONParserError : Expecting : but found abc at position: 15 near "{"token" "abc"}")");
     }
 }
 

@@ -6,6 +6,7 @@
 #include "vessra/core/services/DefaultVessraServicesFactory.h"
 #include "vessra/core/services/VessraAnalyticsTracker.h"
 #include "vessra/core/services/VessraServices.h"
+#include "vessra/core/transport/websocket/WebSocketTransport.h"
 
 #include <gmock/gmock.h>
 
@@ -39,6 +40,15 @@ std::string Noise(std::size_t length)
 VessraObjectPtr Text(const std::string& text)
 {
     return VessraObject::Make({{"text", text}});
+}
+
+/// Skips ahead, and waits until all that fell due has been done.
+void PassNetworkTime(Engine::NetworkClock::Duration span)
+{
+    const auto reached = std::make_shared<std::atomic<bool>>();
+    Engine::NetworkClock::Skip(span);
+    Engine::NetworkClock::After({}, [reached] { *reached = true; });
+    ASSERT_TRUE(AwaitBackend([&] { return *reached && Engine::ThreadPool::IsIdle(); }));
 }
 
 class Sockets : public testing::Test
@@ -100,6 +110,11 @@ protected:
         const auto config = backend.MakeConfig(Wire::WebSocket);
         config->SetWebSocketImplementation(VessraConfig::WebSocketImplementations::SystemWebSocket);
         return config;
+    }
+
+    std::ptrdiff_t Logged(std::string_view text) const
+    {
+        return std::ranges::count_if(log.Lines(), [&](auto& line) { return line.find(text) != line.npos; });
     }
 
     Testing::LogCapture log;
@@ -245,6 +260,16 @@ TEST_F(Sockets, FallsBackFromKcpToWebSocketToHttps)
     EXPECT_FALSE(AwaitOutcome());
 }
 
+TEST_F(Sockets, APostThatIsCutIsNotSentAgain)
+{
+    LogIn(backend.MakeConfig(Wire::Https));
+    backend.AnswerWeb("test.echo", {Backend::WebReply::CUT}, 1);
+    client->SendRequest("test.echo", Text("once"));
+    ASSERT_TRUE(AwaitBackend([&] { return closed > 0 || !texts.empty(); }));
+    EXPECT_EQ(backend.WebRequests("test.echo").size(), 1u);
+    EXPECT_EQ(closed, 1);
+}
+
 TEST_F(Sockets, ASilentKcpServerIsGivenUpForTheNextAddress)
 {
     backend.SetFault(Wire::Kcp, Fault::Mute);
@@ -329,9 +354,7 @@ TEST_F(Sockets, AWebSocketThatNeverOpensTimesOut)
 
 TEST_F(Sockets, TheHeartbeatPingsAtLoginAndAfterHalfAMinuteOfQuiet)
 {
-    const auto pongs = [this] {
-        return std::ranges::count_if(log.Lines(), [](auto& line) { return line.find("Heartbeat pong") != line.npos; });
-    };
+    const auto pongs = [this] { return Logged("Heartbeat pong"); };
     LogIn(backend.MakeConfig(Wire::WebSocket));
     ASSERT_TRUE(AwaitBackend([&] { return pongs() == 1; }));
     EXPECT_GT(VessraServices::Analytics().GetTracker(0).PingTime().count(), 0);
@@ -339,6 +362,33 @@ TEST_F(Sockets, TheHeartbeatPingsAtLoginAndAfterHalfAMinuteOfQuiet)
     const auto start = Engine::NetworkClock::Now();
     ASSERT_TRUE(SkipNetworkTimeUntil([&] { return pongs() > 1; }));
     EXPECT_GT(Engine::NetworkClock::Now() - start, std::chrono::seconds(15));
+}
+
+TEST_F(Sockets, TheHeartbeatCanBeSwitchedOffAndOnAgain)
+{
+    const auto transport = std::make_shared<WebSocketTransport>(backend.MakeConfig(Wire::WebSocket), VessraServices::Analytics().GetTracker(0));
+    transport->Connect();
+    ASSERT_TRUE(AwaitBackend([&] { return transport->Connected(); }));
+    transport->SetLoggedIn(true);
+    ASSERT_TRUE(AwaitBackend([&] { return Logged("Heartbeat pong") == 1; }));
+
+    transport->SetHeartbeatEnabled(false);
+    PassNetworkTime(std::chrono::minutes(1));
+    EXPECT_EQ(Logged("Heartbeat ping"), 1);
+
+    transport->SetHeartbeatEnabled(true);
+    EXPECT_TRUE(AwaitBackend([&] { return Logged("Heartbeat pong") == 2; }));
+    transport->Dispose();
+}
+
+TEST_F(Sockets, APaymentMayTakeItsTime)
+{
+    backend.Ignore("payment/verify");
+    LogIn(backend.MakeConfig(Wire::WebSocket));
+    client->SendRequest("payment/verify", nullptr);
+    ASSERT_TRUE(AwaitBackend([&] { return !backend.Requests("payment/verify").empty(); }));
+    PassNetworkTime(std::chrono::seconds(6));
+    EXPECT_FALSE(log.Contains("Bad connection detected"));
 }
 
 TEST_F(Sockets, AnUnansweredRequestKeepsAConnectionThatStillAnswersPings)

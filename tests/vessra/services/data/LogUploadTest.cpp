@@ -100,8 +100,7 @@ TEST_F(LogUpload, AFailureEndsTheUploadButNotTheRecording)
     {
         backend.ClearScript();
         backend.AnswerWeb(PATH, {.status = status});
-        // A request that is cut on a kept-alive connection is repeated, so the first portion may arrive twice.
-        EXPECT_THAT(Portions({300'000, 10, 10}, false), testing::AnyOf(ElementsAre(1), ElementsAre(1, 1)));
+        EXPECT_THAT(Portions({300'000, 10, 10}, false), ElementsAre(1));
     }
     backend.ClearScript();
 

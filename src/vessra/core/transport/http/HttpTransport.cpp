@@ -7,7 +7,6 @@
 #include "engine/net/HttpMessages.h"
 #include "vessra/core/config/VessraConfig.h"
 #include "vessra/core/message/CredentialMask.h"
-#include "vessra/core/message/JSONParserError.h"
 #include "vessra/core/services/LogUtil.h"
 #include "vessra/core/services/VessraServices.h"
 
@@ -220,10 +219,6 @@ Engine::Task<> HttpTransport::DoSendRequest(Request request)
         if (std::string body = co_await response->GetStringContentAsync(); !body.empty())
             reply = co_await Engine::ThreadPool::Run(
                 [text = std::move(body)] { return VessraObject::FromJSONString(text); });
-    }
-    catch (const JSONParserError& error)
-    {
-        _logger->LogError("Request failed {0}", error.Summary());
     }
     catch (const std::exception& error)
     {
