@@ -78,7 +78,8 @@ void JSONTokenizer::parseError(std::string_view message, std::string_view value)
     const auto reason = [&](std::string_view found) {
         return fmt::format("VessraObjectJSONParserError : {}{} at position: {}", message, found, loc);
     };
-    throw JSONParserError(fmt::format("{} near \"{}\"", reason(value), _jsonString), reason(value.empty() ? "" : "***"));
+    throw JSONParserError(fmt::format("{} near \"{}\"", reason(value), _jsonString),
+                          reason(value.empty() ? "" : "***"));
 }
 
 /// The whole character at the current position, for an error message.

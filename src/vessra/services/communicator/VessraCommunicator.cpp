@@ -4,8 +4,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Waits.h"
 #include "vessra/core/config/VessraConfig.h"
-#include "vessra/core/services/PackageInfo.h"
 #include "vessra/core/services/LogUtil.h"
+#include "vessra/core/services/PackageInfo.h"
 #include "vessra/core/services/VessraServices.h"
 
 #include <algorithm>
@@ -22,7 +22,8 @@ VessraCommunicator::VessraCommunicator(std::shared_ptr<VessraConfig> config,
       _analytics(VessraServices::Analytics().GetTracker(_config->ContextId())), _connectionAnalytics(_analytics),
       _logger(VessraServices::LogService().GetLogger("VessraCommunicator")),
       _safeEventRaiser([logger = _logger, id = InstanceId](int handler, const std::exception_ptr& error) {
-          logger->LogTrace("({0}) RaiseEvent - Error in the handler {1}: {2}", id, handler, LogUtil::GetReducedException(error));
+          logger->LogTrace("({0}) RaiseEvent - Error in the handler {1}: {2}", id, handler,
+                           LogUtil::GetReducedException(error));
       })
 {
     _logger->LogTrace("PACKAGE VERSION: {0}", PackageInfo::VERSION_NAME);

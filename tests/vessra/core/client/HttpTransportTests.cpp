@@ -94,11 +94,17 @@ class ImpatientHttp : public Http
 protected:
     struct Clients : Corvana::Framework::IHttpClientFactory
     {
-        std::unique_ptr<Corvana::Framework::IHttpClient> CreateHttpClient() override { return std::make_unique<ImpatientClient>(); }
+        std::unique_ptr<Corvana::Framework::IHttpClient> CreateHttpClient() override
+        {
+            return std::make_unique<ImpatientClient>();
+        }
     };
     struct ImpatientFactory : Factory
     {
-        std::shared_ptr<Corvana::Framework::IHttpClientFactory> CreateHttpClientFactory() override { return std::make_shared<Clients>(); }
+        std::shared_ptr<Corvana::Framework::IHttpClientFactory> CreateHttpClientFactory() override
+        {
+            return std::make_shared<Clients>();
+        }
     };
 
     ImpatientHttp() : Http(std::make_shared<ImpatientFactory>()) {}
@@ -182,8 +188,13 @@ TEST_F(Http, LosesOnlyTheRequestWhenThrottledOrAnsweredWithNonsense)
 {
     const Testing::LogCapture log;
     Open();
-    for (const LoopbackHttpServer::Reply& reply : std::vector<LoopbackHttpServer::Reply>{
-             {.Status = 429}, {}, {.Body = "null"}, {.Body = "[1]"}, {.Body = R"({"token":"s3cret",})"}, {.Body = R"({"token" "s3cret"})"}})
+    for (const LoopbackHttpServer::Reply& reply :
+         std::vector<LoopbackHttpServer::Reply>{{.Status = 429},
+                                                {},
+                                                {.Body = "null"},
+                                                {.Body = "[1]"},
+                                                {.Body = R"({"token":"s3cret",})"},
+                                                {.Body = R"({"token" "s3cret"})"}})
     {
         Answer("lost", reply);
         Send("lost");

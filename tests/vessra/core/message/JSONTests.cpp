@@ -130,7 +130,9 @@ TEST(JSONDecoder, QuotesTheInputInTheErrorButNotInItsSummary)
     catch (const JSONParserError& error)
     {
         EXPECT_EQ(error.Summary(), "VessraObjectJSONParserError : Expecting : but found *** at position: 15");
-        EXPECT_STREQ(error.what(), R"(VessraObjectJSONParserError : Expecting : but found abc at position: 15 near "{"token" "abc"}")");
+        EXPECT_STREQ(
+            error.what(),
+            R"(VessraObjectJSONParserError : Expecting : but found abc at position: 15 near "{"token" "abc"}")");
     }
 }
 

@@ -366,7 +366,8 @@ TEST_F(Sockets, TheHeartbeatPingsAtLoginAndAfterHalfAMinuteOfQuiet)
 
 TEST_F(Sockets, TheHeartbeatCanBeSwitchedOffAndOnAgain)
 {
-    const auto transport = std::make_shared<WebSocketTransport>(backend.MakeConfig(Wire::WebSocket), VessraServices::Analytics().GetTracker(0));
+    const auto transport = std::make_shared<WebSocketTransport>(backend.MakeConfig(Wire::WebSocket),
+                                                                VessraServices::Analytics().GetTracker(0));
     transport->Connect();
     ASSERT_TRUE(AwaitBackend([&] { return transport->Connected(); }));
     transport->SetLoggedIn(true);
