@@ -25,13 +25,15 @@ function(bingo_qml_module target)
         endif()
     endforeach()
 
-    # The generated type registration includes each header by its bare name.
+    # The generated type registration includes each header by its bare name. No other file gets these folders, or
+    # adding one would recompile the whole module.
     get_target_property(folders ${target} SOURCES)
     list(FILTER folders INCLUDE REGEX "\\.h$")
     list(TRANSFORM folders PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
     list(TRANSFORM folders REPLACE "/[^/]+$" "")
     list(REMOVE_DUPLICATES folders)
-    target_include_directories(${target} PRIVATE ${folders})
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_qmltyperegistrations.cpp
+                                PROPERTIES INCLUDE_DIRECTORIES "${folders}")
 
     if(BINGO_COMPILE_QML)
         # Bindings here only choose looks, so C++ for them would cost build time and gain nothing.
