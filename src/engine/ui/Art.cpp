@@ -4,6 +4,8 @@
 
 #include <QCache>
 #include <QCoreApplication>
+#include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QQmlInfo>
 #include <QSvgRenderer>
@@ -19,17 +21,41 @@ namespace
 
 constexpr qsizetype CACHED_IMAGE_BYTES = 24 << 20;
 
-/// Parsed once and kept for as long as the application.
-QSvgRenderer& Drawing(const QString& name)
+/// A drawing, parsed, or else the file of a picture that the build has painted.
+struct Source
 {
-    static QHash<QString, QSvgRenderer*> drawings;
-    QSvgRenderer*& drawing = drawings[name];
-    if (!drawing)
+    QSvgRenderer* Drawing = nullptr;
+    QString PictureFile;
+    QSize Size;
+};
+
+Source Open(const QString& name)
+{
+    const QString stem = QString::fromStdString(Folders::Packaged() / "art") + '/' + name;
+    for (const QString& file : {stem + ".png", stem + ".jpg"})
     {
-        const auto file = Folders::Packaged() / "art" / (name.toStdString() + ".svg");
-        drawing = new QSvgRenderer(QString::fromStdString(file.string()), QCoreApplication::instance());
+        if (QFile::exists(file))
+            return {.PictureFile = file, .Size = QImageReader(file).size()};
     }
-    return *drawing;
+    auto* drawing = new QSvgRenderer(stem + ".svg", QCoreApplication::instance());
+    return {.Drawing = drawing, .Size = drawing->defaultSize()};
+}
+
+/// Opened once and kept for as long as the application.
+const Source& SourceOf(const QString& name)
+{
+    static QHash<QString, Source> sources;
+    const auto found = sources.constFind(name);
+    return found != sources.constEnd() ? *found : *sources.insert(name, Open(name));
+}
+
+QImage ReadScaled(const QString& file, QSize size)
+{
+    QImageReader reader(file);
+    // A JPEG decodes faster the smaller it is wanted; a PNG's own scaling is coarse.
+    if (reader.format() == "jpeg")
+        reader.setScaledSize(size);
+    return reader.read().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 bool IsOpaque(const QImage& image)
@@ -38,12 +64,15 @@ bool IsOpaque(const QImage& image)
     return std::ranges::all_of(pixels, [](QRgb pixel) { return qAlpha(pixel) == 255; });
 }
 
-QImage Rasterise(QSvgRenderer& drawing, QSize size, const QRectF& bounds, QColor tint)
+QImage Rasterise(const Source& source, QSize size, const QRectF& bounds, QColor tint)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    drawing.render(&painter, bounds);
+    if (source.Drawing)
+        source.Drawing->render(&painter, bounds);
+    else
+        painter.drawImage(bounds.topLeft(), ReadScaled(source.PictureFile, bounds.size().toSize()));
     if (tint.alpha() > 0)
     {
         painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
@@ -64,7 +93,7 @@ void Art::SetName(const QString& name)
     if (std::exchange(_name, name) == name)
         return;
 
-    _naturalSize = name.isEmpty() ? QSizeF(0, 0) : Drawing(name).defaultSize().expandedTo({0, 0});
+    _naturalSize = name.isEmpty() ? QSizeF(0, 0) : SourceOf(name).Size.expandedTo({0, 0});
     if (!name.isEmpty() && _naturalSize.isEmpty())
         qmlWarning(this) << "There is no art named " << name;
     setImplicitSize(_naturalSize.width(), _naturalSize.height());
@@ -85,7 +114,7 @@ QImage Art::Render(QSize size, const QRectF& bounds) const
     if (const QImage* cached = cache.object(key))
         return *cached;
 
-    const QImage image = Rasterise(Drawing(_name), size, bounds, _tint);
+    const QImage image = Rasterise(SourceOf(_name), size, bounds, _tint);
     cache.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Popups.h"
+#include "game/meta/lands/TicketsController.h"
 #include "game/meta/menu/MainMenuController.h"
 #include "game/round/balls/BallsPanel.h"
 #include "game/round/cards/CardTable.h"
@@ -90,6 +91,7 @@ void GameController::InitCards()
 
 void GameController::StartLevel()
 {
+    TicketsController::Instance()->ResetButtonTickets();
     if (Started())
         return;
 

@@ -2,6 +2,7 @@
 
 #include "engine/storage/Folders.h"
 #include "engine/storage/Preferences.h"
+#include "game/meta/lands/TicketsController.h"
 #include "game/meta/menu/MainMenuController.h"
 #include "game/shell/ads/AdService.h"
 #include "game/shell/player/UserData.h"
@@ -25,6 +26,11 @@ void DeveloperButtons::OnAutoplayPressed()
 void DeveloperButtons::OnGetItemPressed()
 {
     MainMenuController::Instance()->GrabCollectionItem();
+}
+
+void DeveloperButtons::OnGetTicketsPressed()
+{
+    TicketsController::Instance()->DebugGetTickets();
 }
 
 void DeveloperButtons::OnConsumeIAPsPressed()

@@ -17,6 +17,7 @@ public:
 
     Q_INVOKABLE void OnAutoplayPressed();
     Q_INVOKABLE void OnGetItemPressed();
+    Q_INVOKABLE void OnGetTicketsPressed();
     /// Makes the player one who has never paid. The store follows at the next start.
     Q_INVOKABLE void OnConsumeIAPsPressed();
     Q_INVOKABLE void MediationDebug();

@@ -27,6 +27,7 @@ DeveloperButtons {
         }
 
         Tool { objectName: "GetItemButton"; text: "Get item"; onClicked: developer.OnGetItemPressed() }
+        Tool { objectName: "GetTicketsButton"; text: "Get tickets"; onClicked: developer.OnGetTicketsPressed() }
         Tool { objectName: "ConsumeButton"; text: "Consume IAPs"; onClicked: developer.OnConsumeIAPsPressed() }
         Tool { objectName: "MediationButton"; text: "Ad debugger"; onClicked: developer.MediationDebug() }
         Tool { objectName: "ClearDataButton"; text: "Clear data"; onClicked: developer.OnClearDataClick() }

@@ -9,6 +9,8 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Popups.h"
 #include "game/meta/gallery/GalleryController.h"
+#include "game/meta/lands/TicketsController.h"
+#include "game/meta/map/MapsController.h"
 #include "game/meta/menu/BonusButton.h"
 #include "game/meta/menu/HousingButton.h"
 #include "game/meta/menu/MenuStartUp.h"
@@ -67,6 +69,7 @@ void MainMenuController::OnCreated()
 {
     instance = this;
     mCoinsForSale = !AppDataContainer::Instance().IsChinaBuild();
+    mMenuView->OnShowStarted.Add(this, &MainMenuController::OnMainMenuComing);
     mMenuView->OnShowFinished.Add(this, &MainMenuController::OnMainMenuShown);
     mMenuView->OnHideStarted.Add(this, &MainMenuController::OnMainMenuLeaving);
     mSocialLogin->OnCompleted.Add(this, &MainMenuController::RefreshButtons);
@@ -132,6 +135,11 @@ Task<> MainMenuController::CallWhenShown(std::function<void()> callback)
     callback();
 }
 
+void MainMenuController::OnMainMenuComing()
+{
+    mMap->RefreshLevelChips(-1, true);
+}
+
 void MainMenuController::OnMainMenuShown()
 {
     mBackgroundView->setVisible(false);
@@ -142,7 +150,7 @@ void MainMenuController::OnMainMenuLeaving()
     mBackgroundView->setVisible(true);
 }
 
-void MainMenuController::Refresh([[maybe_unused]] bool refreshWithScroll, bool fromServerUpdate)
+void MainMenuController::Refresh(bool refreshWithScroll, bool fromServerUpdate)
 {
     UserData& user = UserData::Instance();
     user.Refresh(false);
@@ -152,8 +160,13 @@ void MainMenuController::Refresh([[maybe_unused]] bool refreshWithScroll, bool f
     mUserLevel = user.userLevel;
 
     mCoinsWidget->SetValue(user.coins, false);
+    if (fromServerUpdate)
+        TicketsController::Instance()->SetTicketsValue(user.landsTicketsCount);
     if (!mLevelUp)
+    {
         mBingoPointsProgress->SetValue(0, 0, LEVEL_BAR_SECONDS);
+        mMap->RefreshLevelChips(-1, refreshWithScroll);
+    }
     mHousingButton->SetLocked(!CheckHousingAvailable(false));
     if (user.CheckGalleryAvailable())
         GalleryController::Instance()->UnlockGallery(false);
@@ -217,6 +230,7 @@ void MainMenuController::OnGameEvent(std::string_view name)
 
 void MainMenuController::InitMap()
 {
+    mMap->InitMap(0);
     RefreshMapTexsts();
 }
 
@@ -234,6 +248,8 @@ void MainMenuController::ApplyMap(int mapInd)
     user.SetMapInd(mapInd);
     mUserLevel = user.userLevel;
     mBingoPointsProgress->Refresh();
+    mMap->SetMap(mapInd - 1);
+    mMap->RefreshLevelChips(-1, true);
     RefreshMapTexsts();
 }
 

@@ -21,6 +21,7 @@ class BingoPointsProgressController;
 class BonusButton;
 class CurrencyWidget;
 class HousingButton;
+class MapsController;
 class MenuStartUp;
 class PostRoundSteps;
 class ScreenFader;
@@ -34,6 +35,7 @@ class MainMenuController : public Engine::Component
     Q_OBJECT
     QML_ELEMENT
     Q_MOC_INCLUDE("engine/ui/View.h")
+    Q_MOC_INCLUDE("game/meta/map/MapsController.h")
     Q_MOC_INCLUDE("game/meta/menu/BonusButton.h")
     Q_MOC_INCLUDE("game/meta/menu/HousingButton.h")
     Q_MOC_INCLUDE("game/meta/menu/ScreenFader.h")
@@ -42,6 +44,7 @@ class MainMenuController : public Engine::Component
 
     Q_PROPERTY(Engine::View* menuView MEMBER mMenuView REQUIRED)
     Q_PROPERTY(Engine::View* galleryView MEMBER mGalleryView)
+    Q_PROPERTY(App::MapsController* map MEMBER mMap REQUIRED)
     Q_PROPERTY(App::ScreenFader* viewsFader MEMBER mViewsFader REQUIRED)
     /// Stands in for the map while the menu is away.
     Q_PROPERTY(QQuickItem* backgroundView MEMBER mBackgroundView REQUIRED)
@@ -166,6 +169,7 @@ private:
     static int AdCoinsReward() { return AD_COINS_REWARD; }
 
     Engine::Task<> CallWhenShown(std::function<void()> callback);
+    void OnMainMenuComing();
     void OnMainMenuShown();
     void OnMainMenuLeaving();
     void OnPurchaseSuccess(const std::string& sku);
@@ -176,6 +180,7 @@ private:
 
     Engine::View* mMenuView = nullptr;
     Engine::View* mGalleryView = nullptr;
+    MapsController* mMap = nullptr;
     ScreenFader* mViewsFader = nullptr;
     QQuickItem* mBackgroundView = nullptr;
     QQuickItem* mMasterCanvasTransform = nullptr;

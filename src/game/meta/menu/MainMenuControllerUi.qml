@@ -12,6 +12,7 @@ MainMenuController {
 
     menuView: view
     galleryView: galleryScreen
+    map: levelMap
     viewsFader: fader
     masterCanvasTransform: screens
     coinsWidget: topBar.coinsWidget
@@ -22,6 +23,12 @@ MainMenuController {
     exitPopUpTemplate: ExitPopupUi { objectName: "ExitPopup" }
     settingsPopUpTemplate: OptionsPopupUi { objectName: "OptionsPopup" }
     levelUpInfoPopUpTemplate: LevelUpInfoPopupUi { objectName: "LevelUpInfoPopup" }
+    mapInfoPopupTemplate: MapInfoPopupUi { objectName: "MapInfoPopup" }
+
+    TicketsController {
+        mapButton: landsButton
+        chooseMapPopup: ChooseMapPopupUi { objectName: "ChooseMapPopup" }
+    }
 
     View {
         id: view
@@ -30,12 +37,7 @@ MainMenuController {
         enabled: menu.interactable
         showDuration: 0.4
 
-        Item {
-            id: mapLayer
-            anchors.fill: parent
-
-            Backdrop {}
-        }
+        MapsControllerUi { id: levelMap; anchors.fill: parent }
 
         MenuRail {
             id: leftRail
@@ -101,6 +103,9 @@ MainMenuController {
                 onClicked: menu.OnHousingButtonPressed()
             }
 
+            DaubersButton { id: daubersButton; controller: daubs }
+            MapButtonUi { id: landsButton }
+
             RoundButton {
                 objectName: "MapInfoButton"
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -132,6 +137,8 @@ MainMenuController {
         Item {
             id: effects
             anchors.fill: parent
+
+            DaubsControllerUi { id: daubs; anchors.fill: parent; daubersCollectionBtn: daubersButton }
         }
     }
 

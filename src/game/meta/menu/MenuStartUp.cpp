@@ -5,6 +5,7 @@
 #include "engine/ui/Popups.h"
 #include "game/meta/chests/DailyBonusController.h"
 #include "game/meta/gallery/GalleryController.h"
+#include "game/meta/lands/TicketsController.h"
 #include "game/meta/menu/MainMenuController.h"
 #include "game/meta/menu/SocialLogin.h"
 #include "game/meta/wheel/WheelController.h"
@@ -93,6 +94,7 @@ void MenuStartUp::SkipTutorialUnlessDue()
 void MenuStartUp::InitFeatures()
 {
     GalleryController::Instance()->Init();
+    TicketsController::Instance()->Init();
     Currency::Instance()->Init();
 
     const UserData& user = UserData::Instance();

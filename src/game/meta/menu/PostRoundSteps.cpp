@@ -5,7 +5,10 @@
 #include "engine/core/platform/Platform.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Popups.h"
+#include "game/meta/daubers/DaubsController.h"
 #include "game/meta/gallery/GalleryController.h"
+#include "game/meta/lands/TicketsController.h"
+#include "game/meta/map/MapsController.h"
 #include "game/meta/menu/HousingButton.h"
 #include "game/meta/menu/MainMenuController.h"
 #include "game/round/GameController.h"
@@ -91,6 +94,7 @@ void CreditTickets()
     analytics.SetUserProperty("landsOpened", tickets >= total);
     if (before < total && tickets >= total)
         analytics.TrackLandsOpened();
+    TicketsController::Instance()->ShowTicketIncomeAnim(amount);
 }
 
 void PresentNewDauber()
@@ -98,7 +102,7 @@ void PresentNewDauber()
     GameController& round = *GameController::Instance();
     if (!AppConfig::GetDaubsCollection() || round.mNewDauberLevel <= 0)
         return;
-    round.mNewDauberLevel = 0;
+    DaubsController::Instance()->PlayGetDauberAnimation(std::exchange(round.mNewDauberLevel, 0));
 }
 
 }
@@ -148,12 +152,7 @@ Task<> PostRoundSteps::CelebrateLevel(int level)
         Platform::Haptics().Play(HapticPreset::Success);
 
     co_await WaitUntil([popup] { return !popup || popup->IsHiding(); });
-    PlayNextLevelAnimation(level);
-}
-
-void PostRoundSteps::PlayNextLevelAnimation([[maybe_unused]] int level)
-{
-    mMenu.Refresh(false, false);
+    mMenu.mMap->PlayNextLevelAnimation(level);
 }
 
 Task<> PostRoundSteps::PostProcessCheckNewLevel()
@@ -188,6 +187,7 @@ void PostRoundSteps::PlayUnlocks()
     }
     if (std::exchange(mShowDaubersCollectionUnlock, false))
     {
+        DaubsController::Instance()->UnlockDaubersCollection();
         Preferences::SetInt(PreferenceKeys::DAUBERS_COLLECTION_FX_DONE, 1);
     }
 }

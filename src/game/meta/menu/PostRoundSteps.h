@@ -24,7 +24,6 @@ public:
 private:
     void NoteUnlocks();
     Engine::Task<> CelebrateLevel(int level);
-    void PlayNextLevelAnimation(int level);
 
     Engine::Task<> PostProcessCheckNewLevel();
     Engine::Task<> ShowCollectionItemPopup(std::string popupName, int itemIndex, int collected, int total);

@@ -1,9 +1,11 @@
 #include "game/round/cards/BingoCard.h"
 
 #include "engine/scene/Objects.h"
+#include "game/meta/daubers/DaubsController.h"
 #include "game/round/cards/BingoAnimationPool.h"
 #include "game/round/cards/BingoCardCell.h"
 #include "game/shell/config/AppConfig.h"
+#include "game/shell/player/UserData.h"
 
 namespace App
 {
@@ -16,6 +18,8 @@ void BingoCard::OnCreated()
 void BingoCard::InitCells(const CardState& state, bool isUseAltTicketsIcon)
 {
     mDauberValue = AppConfig::GetDaubsCustom();
+    if (AppConfig::GetDaubsEnabled())
+        mDauber = DaubsController::GetDaubForLevel(UserData::Instance().MapInd(), UserData::Instance().userLevel);
     emit dauberChanged();
     for (int index = 0; index < CardState::CELLS_COUNT; ++index)
         Cell(index).InitCell(state.Cells()[index], isUseAltTicketsIcon);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Waits.h"
 #include "engine/scene/Geometry.h"
+#include "game/meta/daubers/DaubsController.h"
 #include "game/meta/gallery/GalleryProgress.h"
 #include "game/round/GameController.h"
 #include "game/round/level/BallColors.h"
@@ -63,6 +64,13 @@ void NewLevelPopup::SetRewards()
 void NewLevelPopup::FillRewards(Prize& prize, Stage& stage)
 {
     prize.Coins = UserLevelController::GetLevelFinishReward(mLevel);
+
+    stage = Stage::DauberLookup;
+    if (AppConfig::GetDaubsEnabled())
+        mDauberIcon = DaubsController::GetDaubForReward(UserData::Instance().MapInd(), mLevel);
+    stage = Stage::DauberDisplay;
+    if (!mDauberIcon.isEmpty())
+        GameController::Instance()->mNewDauberLevel = mLevel;
 
     stage = Stage::CoinsRow;
     mCoinsRow->SetValue(prize.Coins);

@@ -6,6 +6,7 @@
 #include "engine/core/Waits.h"
 #include "engine/storage/Preferences.h"
 #include "framework/container/Descriptor.h"
+#include "game/meta/daubers/DaubsController.h"
 #include "game/meta/menu/MainMenuController.h"
 #include "game/shell/ads/AdService.h"
 #include "game/shell/analytics/AnalyticsService.h"
@@ -162,6 +163,8 @@ void AppConfig::ProcessFetchedConfig()
     PredefinedGamesConfig::Apply();
     ReplaceHousingItemsParts();
     SetBallsTimeouts();
+    if (auto* daubs = DaubsController::Instance())
+        daubs->RefreshDaubersCollectionAvailable();
 }
 
 Task<> AppConfig::SetUserProperties()

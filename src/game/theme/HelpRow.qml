@@ -8,6 +8,7 @@ Card {
 
     property alias icon: picture.name
     property alias term: words.term
+    property alias args: words.args
 
     width: parent.width
     height: 164

@@ -1,0 +1,62 @@
+import QtQuick
+import Engine.Ui
+import Game
+
+MapLevelChip {
+    id: chip
+
+    z: current ? 2 : infoText ? 1 : 0
+
+    Art {
+        anchors.centerIn: parent
+        name: chip.locked ? "map/chip-locked" : chip.current ? "map/chip-current" : "map/chip-done"
+    }
+
+    Art {
+        id: prize
+        objectName: "LevelDauber_" + chip.level
+        visible: chip.locked && chip.dauber !== ""
+        x: (chip.dauberOnRight ? 142 : -142) - width / 2
+        y: -height / 2
+        width: 124
+        height: width
+        name: chip.dauber
+
+        SequentialAnimation on rotation {
+            running: prize.visible
+            loops: Animation.Infinite
+
+            NumberAnimation { from: 12; to: -12; duration: 850; easing.type: Easing.InOutSine }
+            NumberAnimation { to: 12; duration: 850; easing.type: Easing.InOutSine }
+        }
+    }
+
+    Item {
+        visible: chip.infoText !== ""
+        x: -plate.width / 2
+        y: -140
+
+        Rectangle { x: (plate.width - width) / 2; y: 58; width: 36; height: width; rotation: 45; radius: 6; antialiasing: true; color: Theme.softInk }
+        Slab { id: plate; width: points.x + points.width + 26; height: 84; color: Theme.paper; depth: 8; outline: 5 }
+        Art { x: 12; y: 6; width: 64; height: width; name: "items/bingo" }
+
+        Digits {
+            id: points
+            x: 82
+            height: 76
+            text: chip.infoText
+            color: Theme.ink
+            outlineColor: "transparent"
+            font.pixelSize: Theme.bodySize
+        }
+    }
+
+    MapLevelBadge {
+        objectName: "CurrentLevelChip"
+        visible: chip.current
+        x: chip.badgeShift.x - width / 2
+        y: chip.badgeShift.y - 230
+        level: chip.level
+        onClicked: chip.OnPressed()
+    }
+}
