@@ -31,6 +31,8 @@ std::span<const std::string_view> Habits()
         "WinPopup/Take",
         "LockedChestsPopup/Open",
         "LockedChestsPopup/Take",
+        "PuzzleAutoButton",
+        "PuzzleContinueButton",
         "NewLevelPopup/Take",
 
         // The daily gift

@@ -191,13 +191,13 @@ Task<> ImageLoader::DownloadImageTask(Transfer loadOperation)
         Console::Info(address + " загружено");
         Complete(picture);
         if (!FileExists(ThumbnailFile()))
-            co_await SaveThumbnailToFile(picture);
+            co_await SaveSaveThumbnailToFile(picture);
         co_return;
     }
     if (mMode == Mode::CacheOnly)
         Console::Info("DownloadImageTask: Write to cache...");
     co_await SaveImageToFile(PictureFile(), *bytes);
-    co_await SaveThumbnailToFile(picture);
+    co_await SaveSaveThumbnailToFile(picture);
     Complete(mMode == Mode::Forced ? picture : QImage());
 }
 
@@ -213,7 +213,7 @@ Task<> ImageLoader::ReadImgFromFile()
     Console::Info(PictureFile().string() + " загружено");
     Complete(picture);
     if (!FileExists(ThumbnailFile()))
-        co_await SaveThumbnailToFile(picture);
+        co_await SaveSaveThumbnailToFile(picture);
 }
 
 Task<> ImageLoader::ReadThumbnailFromFile()
@@ -232,7 +232,7 @@ Task<> ImageLoader::ReadThumbnailFromFile()
     Complete(thumbnail);
 }
 
-Task<> ImageLoader::SaveThumbnailToFile(QImage picture)
+Task<> ImageLoader::SaveSaveThumbnailToFile(QImage picture)
 {
     Bytes png =
         co_await ThreadPool::Run([picture] { return Images::EncodePng(Images::Resize(picture, THUMBNAIL_SIZE)); });

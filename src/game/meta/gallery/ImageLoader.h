@@ -58,7 +58,7 @@ private:
     static Engine::Task<std::optional<Engine::Bytes>> Receive(Transfer loadOperation);
     Engine::Task<> ReadImgFromFile();
     Engine::Task<> ReadThumbnailFromFile();
-    Engine::Task<> SaveThumbnailToFile(QImage picture);
+    Engine::Task<> SaveSaveThumbnailToFile(QImage picture);
     void Log(std::string_view format) const;
     void Complete(const QImage& picture);
     void RiseOnLoadFailed();

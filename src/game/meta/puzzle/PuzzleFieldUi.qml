@@ -27,7 +27,7 @@ PuzzleField {
             rows: piece.side
             number: piece.number
             cell: Qt.size(piece.width, piece.height)
-            color: "#3fa4ee"
+            color: "#e0a566"
         }
     }
 

@@ -45,22 +45,30 @@ void PuzzlePopup::OnFirstRun()
 void PuzzlePopup::Init()
 {
     mMapInd = UserData::Instance().MapInd();
-    // A grid that has shrunk in the configuration can leave a picture with no cover to open.
     if (!GalleryProgress::IsMapCompleted(mMapInd) && IsComplete())
-    {
-        Console::Info("ReInit puzzle to avoid block");
-        GalleryProgress::UnlockNextPicture(mMapInd);
-    }
+        ForceFinishPuzzle();
 
     // With no picture left to reveal, the map's last one is shown as it is.
     mCompleted = GalleryProgress::IsMapCompleted(mMapInd);
     mPictureInd = mCompleted ? std::max(0, AppConfig::GetGalleryImagesPerMapValue() - 1)
                              : GalleryProgress::GetCurrentPictureInd(mMapInd);
-    mProgress = GalleryProgress::GetPictureProgress(mMapInd);
     mPreloader->Load(mMapInd, mPictureInd + 1);
-    mPuzzleField->Init(mCompleted ? 0 : GalleryProgress::GetPicturePuzzleCount(mMapInd), mProgress);
+    ActivateField();
     mAutoOffered = true;
     RefreshButtons();
+}
+
+void PuzzlePopup::ActivateField()
+{
+    mProgress = GalleryProgress::GetPictureProgress(mMapInd);
+    mPuzzleField->Init(mCompleted ? 0 : GalleryProgress::GetPicturePuzzleCount(mMapInd), mProgress);
+}
+
+// A grid that has shrunk in the configuration can leave a picture with no cover to open.
+void PuzzlePopup::ForceFinishPuzzle()
+{
+    Console::Info("ReInit puzzle to avoid block");
+    GalleryProgress::UnlockNextPicture(mMapInd);
 }
 
 bool PuzzlePopup::IsComplete() const

@@ -47,7 +47,9 @@ protected:
 
 private:
     void Init();
+    void ActivateField();
     bool IsComplete() const;
+    void ForceFinishPuzzle();
     void OnPuzzleRemoved(int puzzleInd);
     void CompletePicture();
     void SetMapProperty() const;
