@@ -9,6 +9,9 @@ DailyBonusPopup {
     bingoPointsWidget: counters.points
     chests: [left, centre, right]
 
+    // Covers the menu, whose own counters would show through these.
+    Backdrop {}
+
     RewardFrame {
         id: frame
         popup: root

@@ -1,0 +1,104 @@
+#include "game/round/MenuFixture.h"
+#include "game/round/level/UserLevelController.h"
+#include "game/round/rewards/OwedPrize.h"
+
+namespace App
+{
+namespace
+{
+
+class RewardPopups : public MenuFixture
+{
+protected:
+    /// At the beginning of level 6, so that a few points bring no level-up.
+    void OpenAtLevelSix(const std::string& setup = {})
+    {
+        OpenMenu("set Persistent_bingoPoints 12\n set Persistent_coins 100\n set Persistent_gamesCount 3\n" + setup);
+    }
+
+    void Win(const RoundTotals& totals)
+    {
+        static_cast<RoundTotals&>(Round()) = totals;
+        Engine::Popups::Show("WinPopup", true);
+        Play("wait WinPopup/Take");
+    }
+
+    void LevelUp()
+    {
+        Engine::Popups::Show("NewLevelPopup", true);
+        Play("wait NewLevelPopup/Take");
+    }
+};
+
+TEST_F(RewardPopups, AWinIsDoubledOnceAndLeadsToTheChests)
+{
+    OpenAtLevelSix("set Persistent_skips 2");
+    Win({.mLevelBingoPoints = 2, .mLevelKeys = 1, .mLevelCoins = 40, .mLevelGifts = 1, .mLevelPuzzles = 2});
+    Play("tap DoublePress\n advance 1.1\n expect-text x80\n expect-hidden Double\n tap WinPopup/Take\n advance 1.5");
+    EXPECT_EQ(Player().coins, 100);
+
+    Play("wait LockedChestsPopup\n expect OwedPrizes absent");
+    EXPECT_EQ(Player().coins, 180);
+    EXPECT_EQ(Player().bingoPoints, 16);
+    EXPECT_EQ(Player().puzzleCount, 4);
+    EXPECT_EQ(Player().skips, 1);
+    EXPECT_EQ(Round().mLevelKeys, 2);
+    EXPECT_EQ(Round().mLevelGifts, 1);
+    const auto doubled = Events("Game rewards doubled");
+    ASSERT_EQ(doubled.size(), 1u);
+    EXPECT_EQ(doubled[0]["coins"], 40);
+}
+
+TEST_F(RewardPopups, AWinIsDoubledOnlyByAVideoThatWasWatched)
+{
+    OpenAtLevelSix();
+    Win({.mLevelCoins = 40});
+    Play("tap DoublePress\n wait TestRewarded/Close\n tap TestRewarded/Close\n advance 3\n expect-text x40");
+    Play("tap DoublePress\n wait TestRewarded/Continue\n tap TestRewarded/Continue\n wait-text x80");
+    Play("tap WinPopup/Take\n wait-gone WinPopup");
+    EXPECT_EQ(Player().coins, 180);
+}
+
+TEST_F(RewardPopups, GiftsAloneAreNotOfferedForDoubling)
+{
+    OpenAtLevelSix();
+    Win({.mLevelGifts = 1});
+    Play("expect-hidden Double\n tap WinPopup/Take\n wait-gone WinPopup 0.5");
+}
+
+TEST_F(RewardPopups, ALevelPaysOnceHoweverOftenItIsClosed)
+{
+    OpenAtLevelSix("config galleryPuzzlesPerImage \"[11, 4]\"");
+    LevelUp();
+    Play("back\n advance 0.5\n back\n advance 1\n back\n wait-gone NewLevelPopup 1\n advance 2");
+    EXPECT_EQ(Player().coins, 100 + UserLevelController::GetLevelFinishReward(6));
+    EXPECT_EQ(Player().puzzleCount, 5);
+}
+
+TEST_F(RewardPopups, ALevelWhosePiecesCannotBeWorkedOutStillPaysItsCoins)
+{
+    OpenAtLevelSix("config galleryPuzzlesPerImage \"[]\"\n set Persistent_skips 1");
+    LevelUp();
+    Play("expect-hidden WonPieces\n tap DoublePress\n wait-gone NewLevelPopup");
+    EXPECT_EQ(Player().coins, 100 + 2 * UserLevelController::GetLevelFinishReward(6));
+    EXPECT_EQ(Player().skips, 0);
+}
+
+TEST_F(RewardPopups, AnOwedPrizeIsPaidOnceAndToTheMapThatWonIt)
+{
+    OpenAtLevelSix();
+    Player().SetMapInd(2);
+    OwedPrize prize = OwedPrize::Promise({.Coins = 7, .BingoPoints = 3}, "Test");
+    Player().SetMapInd(1);
+
+    OwedPrize::PayLeftovers();
+    prize.Double();
+    prize.Pay();
+    EXPECT_EQ(Player().coins, 107);
+    EXPECT_EQ(Player().bingoPointsAlt, 3);
+    EXPECT_EQ(Player().bingoPoints, 12);
+    EXPECT_EQ(Player().MapInd(), 1);
+}
+
+}
+}
