@@ -49,7 +49,7 @@ GalleryPictureToggle {
                     objectName: "Thumbnail" + tile.picInd
                     visible: !tile.covered
                     anchors.fill: parent
-                    image: tile.image
+                    image: tile.image // qmllint disable type property
                     fit: Picture.Stretch
                 }
             }

@@ -10,7 +10,7 @@ ImagePreloader {
         anchors.fill: parent
         visible: root.loaded
         opacity: root.loaded ? 1 : 0
-        image: root.picture
+        image: root.picture // qmllint disable type property
         fit: Picture.Cover
 
         Behavior on opacity { NumberAnimation { duration: 180 } }
