@@ -36,7 +36,8 @@ protected:
         Play("set PolicyApproved 1\n set Persistent_bingoPoints 1\n" + setup + "\n wait StartButton\n advance 1");
     }
 
-    void StartRound()
+    /// Prepares a round and takes the booster slots away.
+    void LeaveMenu()
     {
         Menu().OnStartButtonPressed();
         while (Engine::Popup* popup = Engine::Popups::Topmost())
@@ -44,6 +45,11 @@ protected:
             Engine::Destroy(popup);
             session.Step();
         }
+    }
+
+    void StartRound()
+    {
+        LeaveMenu();
         Round().StartLevel();
         Play("wait PauseButton\n advance 3");
     }

@@ -19,6 +19,8 @@ View {
     height: 320
 
     Item {
+        // Not drawn in the round's first frame, which has enough to do.
+        visible: panel.presence > 0.1
         anchors.horizontalCenter: parent.horizontalCenter
         width: 1440
         height: panel.height
