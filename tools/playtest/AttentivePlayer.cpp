@@ -83,6 +83,13 @@ bool FollowHabit(const Sight& sight)
     return std::ranges::none_of(Habits(), isItsRow) && TryTapPath("CloseButton");
 }
 
+/// A room's chest appears as the gnome begins to speak, so the player stays for that.
+bool LeaveHousing(const Sight& sight)
+{
+    return (sight.Names.contains("GnomeBubble") || sight.Names.contains("HousingPreloader")) &&
+           !Popups::IsAnyVisible() && TryTapPath("Housing/ExitButton");
+}
+
 bool IsInRound()
 {
     return GameController::Instance() && GameController::Instance()->Started();
@@ -130,7 +137,7 @@ bool AttentivePlayer::React()
     _wasInRound = _wasInRound || IsInRound();
     Sight sight;
     sight.TakeIn(Stage::Current().Root());
-    if (FollowHabit(sight))
+    if (FollowHabit(sight) || LeaveHousing(sight))
         return true;
     return std::ranges::any_of(sight.CalledCells, [](const QQuickItem* cell) { return TryTap(*cell); });
 }

@@ -35,6 +35,12 @@ std::span<const std::string_view> Habits()
         "PuzzleContinueButton",
         "NewLevelPopup/Take",
 
+        // Housing
+        "ArtifactWindowParts/OkButton",
+        "ArtifactWindowComplete/OkButton",
+        "HousingChestRewardPopup/Take",
+        "HousingSecondRoomPopup/OkButton",
+
         // The daily gift
         "WheelPopup/FreeSpin",
         "WheelRewardsPopup/Take",

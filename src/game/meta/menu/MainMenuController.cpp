@@ -11,6 +11,7 @@
 #include "game/meta/gallery/GalleryController.h"
 #include "game/meta/lands/TicketsController.h"
 #include "game/meta/map/MapsController.h"
+#include "game/meta/housing/HousingView.h"
 #include "game/meta/menu/BonusButton.h"
 #include "game/meta/menu/HousingButton.h"
 #include "game/meta/menu/MenuStartUp.h"
@@ -376,10 +377,11 @@ bool MainMenuController::CheckHousingAvailable(bool showPopup)
 
 void MainMenuController::CreateHousingView()
 {
-    if (mHousingView || !mHousingViewTemplate)
+    if (mHousingView)
         return;
-    mHousingView = Instantiate<View>(mHousingViewTemplate, mMasterCanvasTransform);
-    mHousingView->Hide(true);
+    auto* view = Instantiate<HousingView>(mHousingViewTemplate, mMasterCanvasTransform);
+    view->LinkInstance();
+    mHousingView = view;
 }
 
 bool MainMenuController::IsHousingVisible() const
@@ -392,6 +394,7 @@ void MainMenuController::OnHousingButtonPressed()
     if (mLevelUp || !CheckHousingAvailable(true))
         return;
     CreateHousingView();
+    HousingView::Instance()->Reset(-1);
     ShowHousing();
 }
 

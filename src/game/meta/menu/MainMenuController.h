@@ -59,8 +59,8 @@ class MainMenuController : public Engine::Component
     Q_PROPERTY(QQmlComponent* settingsPopUpTemplate MEMBER mSettingsPopUpTemplate REQUIRED)
     Q_PROPERTY(QQmlComponent* levelUpInfoPopUpTemplate MEMBER mLevelUpInfoPopUpTemplate REQUIRED)
     Q_PROPERTY(QQmlComponent* mapInfoPopupTemplate MEMBER mMapInfoPopupTemplate)
-    Q_PROPERTY(QQmlComponent* mineLockedPopUpTemplate MEMBER mMineLockedPopUpTemplate)
-    Q_PROPERTY(QQmlComponent* housingViewTemplate MEMBER mHousingViewTemplate)
+    Q_PROPERTY(QQmlComponent* mineLockedPopUpTemplate MEMBER mMineLockedPopUpTemplate REQUIRED)
+    Q_PROPERTY(QQmlComponent* housingViewTemplate MEMBER mHousingViewTemplate REQUIRED)
 
     Q_PROPERTY(bool interactable MEMBER mInteractable NOTIFY changed)
     Q_PROPERTY(bool startInteractable MEMBER mStartInteractable NOTIFY changed)

@@ -24,6 +24,8 @@ MainMenuController {
     settingsPopUpTemplate: OptionsPopupUi { objectName: "OptionsPopup" }
     levelUpInfoPopUpTemplate: LevelUpInfoPopupUi { objectName: "LevelUpInfoPopup" }
     mapInfoPopupTemplate: MapInfoPopupUi { objectName: "MapInfoPopup" }
+    mineLockedPopUpTemplate: MineLockedPopupUi { objectName: "MineLockedPopup" }
+    housingViewTemplate: HousingViewUi { bannerHeight: menu.bannerShown ? dock.bannerHeight : 0 }
 
     TicketsController {
         mapButton: landsButton

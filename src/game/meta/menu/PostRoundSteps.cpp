@@ -9,6 +9,7 @@
 #include "game/meta/gallery/GalleryController.h"
 #include "game/meta/lands/TicketsController.h"
 #include "game/meta/map/MapsController.h"
+#include "game/meta/housing/MineCollectionItemPopup.h"
 #include "game/meta/menu/HousingButton.h"
 #include "game/meta/menu/MainMenuController.h"
 #include "game/round/GameController.h"
@@ -226,12 +227,13 @@ Task<> PostRoundSteps::GrabCollectionItem()
     co_await ShowCollectionItemPopup("ArtifactWindowComplete", item, needed, needed);
 }
 
-Task<> PostRoundSteps::ShowCollectionItemPopup(std::string popupName, [[maybe_unused]] int itemIndex,
-                                               [[maybe_unused]] int collected, [[maybe_unused]] int total)
+Task<> PostRoundSteps::ShowCollectionItemPopup(std::string popupName, int itemIndex, int collected, int total)
 {
-    const QPointer<Popup> popup = Popups::Create(popupName);
+    const QPointer popup = qobject_cast<MineCollectionItemPopup*>(Popups::Create(popupName));
     if (!popup)
         co_return;
+    popup->SetItem(itemIndex);
+    popup->SetProgress(collected, total);
     Popups::Show(popup, true);
     mMenu.CreateHousingView();
     co_await WaitUntil([this, popup] { return !popup && !mMenu.IsHousingVisible(); });

@@ -1,0 +1,66 @@
+#include "game/meta/housing/HousingRoom.h"
+
+#include "engine/core/Json.h"
+#include "game/meta/housing/HousingProgress.h"
+#include "game/shell/audio/AudioController.h"
+#include "game/shell/config/AppConfig.h"
+#include "game/shell/downloads/DownloadableAssetsService.h"
+#include "game/shell/services/Services.h"
+
+#include <QRect>
+
+using namespace Engine;
+
+namespace App
+{
+
+Task<> HousingRoom::Load(std::string layoutName)
+{
+    DownloadableAssetsService& assets = *Services::DownloadableAssetsService();
+    const Bytes file = co_await assets.LoadFile(std::move(layoutName));
+    const Json layout = ParseJson(AsText(file)).value_or(nullptr);
+
+    // All are asked for before any is awaited, so that they decode side by side.
+    Task<QImage> picture = assets.LoadImage(layout.at("image"));
+    std::vector<Task<QImage>> images;
+    for (const Json& item : layout.at("items"))
+        images.push_back(assets.LoadImage(item.at("image")));
+
+    mPicture = co_await std::move(picture);
+    for (const Json& item : layout.at("items"))
+    {
+        const auto number = [&item](const char* key) { return item.at(key).get<int>(); };
+        const QImage image = co_await std::move(images[mItems.size()]);
+        const QRectF place(number("x"), number("y"), number("width"), number("height"));
+        mItems.append(QVariantMap{{"image", image}, {"place", place}, {"layer", number("layer")}});
+    }
+    emit loaded();
+}
+
+void HousingRoom::SetCollectedItems(int roomIndex)
+{
+    mRoomIndex = roomIndex;
+    mItemsShown = HousingProgress::Current().ItemsIn(roomIndex);
+    emit changed();
+}
+
+void HousingRoom::PlayItemAppearance(int itemIndex)
+{
+    const int place = itemIndex - mRoomIndex * AppConfig::COLLECTION_ITEMS_COUNT;
+    if (place < 0 || place >= mItems.size())
+        return;
+    mAppearingPlace = place;
+    mItemsShown = place + 1;
+    emit changed();
+    AudioController::PlaySound("Reveal");
+}
+
+void HousingRoom::OnDisabled()
+{
+    mAppearingPlace = -1;
+    emit changed();
+}
+
+}
+
+#include "moc_HousingRoom.cpp"

@@ -1,0 +1,32 @@
+import QtQuick
+import Engine.Ui
+import Game
+
+MineLockedPopup {
+    id: root
+
+    PopupFrame {
+        id: frame
+        popup: root
+        term: "HOUSING_INFO_TITLE"
+        onCloseClicked: root.OnButtonClosePressed()
+
+        Art {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 340
+            height: width
+            name: "icons/house"
+
+            Art { x: 220; y: 190; width: 160; height: width; name: "icons/lock" }
+        }
+
+        Label { width: frame.contentWidth; term: "MINE_LOCKED_WINDOW_NOTE"; args: [root.level] }
+
+        Button {
+            objectName: "OkButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            term: "BTN_CONTINUE"
+            onClicked: root.OnButtonClosePressed()
+        }
+    }
+}

@@ -1,0 +1,103 @@
+#include "HousingGame.h"
+#include "engine/ui/Popups.h"
+#include "game/meta/housing/HousingProgress.h"
+#include "game/meta/housing/MineCoinsPopup.h"
+
+#include <tuple>
+
+namespace App
+{
+namespace
+{
+
+using namespace Engine;
+using Housing = HousingGame;
+
+TEST(HousingProgress, OpensRoomsAndChestsInTurn)
+{
+    struct Case
+    {
+        HousingProgress progress;
+        int room;
+        int itemsInRoom;
+        bool chestDue;
+        bool finished;
+    };
+    for (const auto& [progress, room, itemsInRoom, chestDue, finished] : std::vector<Case>{
+             {{9, 0}, 0, 9, false, false},
+             {{10, 0}, 0, 10, true, false},
+             {{11, 0}, 0, 11, true, false},
+             {{10, 1}, 1, 0, false, false},
+             {{19, 1}, 1, 9, false, false},
+             {{20, 0}, 0, 20, true, false},
+             {{20, 1}, 1, 10, true, false},
+             {{20, 2}, 1, 10, false, true},
+         })
+    {
+        EXPECT_EQ(std::tuple(progress.ActiveRoom(), progress.ItemsIn(room), progress.IsChestDue(), progress.IsFinished()),
+                  std::tuple(room, itemsInRoom, chestDue, finished))
+            << progress.ItemsCollected << " items, " << progress.ChestsAwarded << " chests";
+    }
+}
+
+TEST_F(Housing, PartsAddUpToAnItemThatIsPlacedInTheRoom)
+{
+    Play("set Persistent_mineItemsCollected 1");
+    OpenHousing();
+    Play("wait HousingGnome\n expect-hidden HousingItem1\n back\n wait StartButton");
+
+    MainMenuController::Instance()->GrabCollectionItem();
+    Play("wait ArtifactWindowParts\n wait-text 1/2\n back\n wait-gone ArtifactWindowParts\n expect-hidden Housing");
+    MainMenuController::Instance()->GrabCollectionItem();
+    Play("wait ArtifactWindowComplete\n wait-text 2/2\n back\n back\n wait HousingGnome\n expect-text 2/10\n"
+         "expect-visible HousingItem1\n expect-hidden HousingItem2");
+}
+
+TEST_F(Housing, TheFirstItemHasABubbleOfTwoPages)
+{
+    Play("wait StartButton");
+    MainMenuController::Instance()->GrabCollectionItem();
+    Play("wait OkButton\n tap OkButton\n wait GnomeBubble\n expect-text \"very first\"\n"
+         "tap-at 500 900\n wait-text \"whole room\" 1\n tap-at 500 900\n wait-gone GnomeBubble 1\n"
+         "tap-at 500 900\n wait GnomeBubble 1\n expect-no-text \"whole room\"");
+}
+
+TEST_F(Housing, AChestThatWasOpenedMeanwhilePaysNothing)
+{
+    Play("set Persistent_mineItemsCollected 10");
+    OpenHousing();
+    Play("wait HousingChestRewardPopup/Take");
+    const int coins = Player().coins;
+    Player().housingChestAwarded.SetValue(1);
+    Play("tap Take\n wait-gone HousingChestRewardPopup\n advance 2");
+    EXPECT_EQ(Player().coins.Value(), coins);
+    EXPECT_EQ(Player().housingChestAwarded.Value(), 1);
+}
+
+TEST_F(Housing, AChestHoldsOnlyWhatIsSwitchedOn)
+{
+    Play("config mineChestCollectionCoins 0\n config galleryEnabled false\n set Persistent_mineItemsCollected 10");
+    OpenHousing();
+    Play("wait HousingChestRewardPopup/Take\n expect-hidden CoinsReward\n expect-hidden PuzzleReward");
+    const int coins = Player().coins, charms = Player().luckyCharmCount;
+    Play("tap Take\n wait-gone HousingChestRewardPopup");
+    EXPECT_EQ(Player().coins.Value(), coins);
+    EXPECT_EQ(Player().luckyCharmCount.Value(), charms + 5);
+    EXPECT_EQ(Player().puzzleCount.Value(), 0);
+}
+
+TEST_F(Housing, TheMinesPopupsWorkThoughNothingOpensThem)
+{
+    Play("wait StartButton\n advance 3");
+    Popups::Show("HousingChestInfoPopup");
+    Play("wait-text 3600\n advance 1\n back\n wait-gone HousingChestInfoPopup");
+
+    const int coins = Player().coins;
+    Popups::Show<MineCoinsPopup>("MineCoinsPopup")->SetAmount(40);
+    Play("wait Double\n tap Double\n wait TestRewarded/Continue\n tap TestRewarded/Continue\n wait-gone Double\n"
+         "wait Take\n tap Take\n back\n wait-gone MineCoinsPopup");
+    EXPECT_EQ(Player().coins.Value(), coins + 80);
+}
+
+}
+}
