@@ -34,8 +34,9 @@ TEST(HousingProgress, OpensRoomsAndChestsInTurn)
              {{20, 2}, 1, 10, false, true},
          })
     {
-        EXPECT_EQ(std::tuple(progress.ActiveRoom(), progress.ItemsIn(room), progress.IsChestDue(), progress.IsFinished()),
-                  std::tuple(room, itemsInRoom, chestDue, finished))
+        EXPECT_EQ(
+            std::tuple(progress.ActiveRoom(), progress.ItemsIn(room), progress.IsChestDue(), progress.IsFinished()),
+            std::tuple(room, itemsInRoom, chestDue, finished))
             << progress.ItemsCollected << " items, " << progress.ChestsAwarded << " chests";
     }
 }

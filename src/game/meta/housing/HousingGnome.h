@@ -12,7 +12,8 @@ class View;
 namespace App
 {
 
-/// The host of the housing screen. He greets the player, praises each new item, and chats whenever the screen is tapped.
+/// The host of the housing screen. He greets the player, praises each new item, and chats whenever the screen is
+/// tapped.
 class HousingGnome : public Engine::Component
 {
     Q_OBJECT
