@@ -8,7 +8,7 @@ MapButton {
     id: lands
 
     // Where the tickets appear, measured from the counter. The button stands at the right edge of the screen.
-    readonly property point source: Qt.point(-420, 170)
+    readonly property point source: Qt.point(-400, -300)
 
     width: button.width
     height: button.height
