@@ -23,8 +23,7 @@ RewardItemView {
 
     SequentialAnimation {
         running: view.visible
-        PropertyAction { target: tile; property: "scale"; value: 0 }
-        PauseAnimation { duration: 200 + 110 * view.turn }
+        NumberAnimation { target: tile; property: "scale"; from: 0; to: 0; duration: 200 + 110 * view.turn }
         NumberAnimation { target: tile; property: "scale"; to: 1; duration: 340; easing.type: Easing.OutBack }
     }
 
