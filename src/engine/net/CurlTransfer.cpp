@@ -2,6 +2,7 @@
 
 #include "engine/core/Text.h"
 #include "engine/net/HostName.h"
+#include "engine/net/Timeouts.h"
 #include "engine/storage/BuildSettings.h"
 
 #include <fmt/format.h>
@@ -69,7 +70,8 @@ CurlTransfer::CurlTransfer(HttpRequest request)
     if (const auto extraCaFile = BuildSettings::GetString("http.extraCaFile"); !extraCaFile.empty())
         Set(CURLOPT_CAINFO, extraCaFile.c_str());
 
-    Set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::chrono::ceil<std::chrono::milliseconds>(_request.Timeout).count()));
+    const auto timeout = Timeouts::Of(std::chrono::ceil<std::chrono::milliseconds>(_request.Timeout));
+    Set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
     Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_maxBodyBytes));
     Set(CURLOPT_WRITEFUNCTION, &OnBody);
     Set(CURLOPT_WRITEDATA, this);

@@ -4,6 +4,7 @@
 #include "engine/net/HostName.h"
 #include "engine/net/NetworkThread.h"
 #include "engine/net/Strand.h"
+#include "engine/net/Timeouts.h"
 #include "engine/net/WebSocketAddress.h"
 #include "engine/storage/BuildSettings.h"
 
@@ -88,7 +89,7 @@ public:
         if (!isOpen)
             return AnswerPings(_pingCount, false);
 
-        NetworkClock::After(PONG_TIMEOUT, [weak = weak_from_this(), ping = _pingCount] {
+        NetworkClock::After(Timeouts::Of(PONG_TIMEOUT), [weak = weak_from_this(), ping = _pingCount] {
             if (const auto self = weak.lock())
                 self->AnswerPings(ping, false);
         });

@@ -45,6 +45,7 @@ void BadgesManager::OnVessraMessageReceived(const std::string& messageType, cons
 
 void BadgesManager::OnList(const VessraObject& data)
 {
+    const Engine::Lifetime alive = GetLifetime();
     if (const VessraListPtr list = data["list"].List())
     {
         _badges.clear();
@@ -52,8 +53,11 @@ void BadgesManager::OnList(const VessraObject& data)
             _badges.emplace_back(TypeConverter::Convert<VessraObjectPtr>(element));
         BadgesUpdated.Raise(_badges);
     }
+    if (!alive.IsAlive())
+        return;
     for (const GetCallback& callback : std::exchange(_getCallback, {}))
-        callback("ok", _badges);
+        if (alive.IsAlive())
+            callback("ok", _badges);
 }
 
 void BadgesManager::OnChange(const VessraObject& data, const Engine::Event<const UserBadgeStatus&>& event)

@@ -9,7 +9,7 @@
 namespace Corvana::Vessra::Api
 {
 
-/// An event as a screen might show it. Whoever makes one sets its `node`.
+/// An event as a screen might show it. Whoever makes one sets its `node`, and again when the table is reloaded.
 struct CalendarItem
 {
     explicit CalendarItem(const VessraObject& data) : id(data.SafeGetValue("id", 0)) {}

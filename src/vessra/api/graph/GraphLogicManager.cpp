@@ -77,6 +77,7 @@ void GraphLogicManager::OnVessraMessageReceived(const std::string& messageType, 
 
 void GraphLogicManager::OnGraphGet(const std::string& errorCode, const VessraObjectPtr& data)
 {
+    const Engine::Lifetime alive = GetLifetime();
     if (const VessraListPtr list = OrEmpty(data)["list"].List(); list && errorCode == "ok")
     {
         _graphs.clear();
@@ -86,8 +87,11 @@ void GraphLogicManager::OnGraphGet(const std::string& errorCode, const VessraObj
                     _graphs[graph->ID] = *graph;
         GraphUpdated.Raise(_graphs);
     }
+    if (!alive.IsAlive())
+        return;
     for (const GraphGetCallback& callback : std::exchange(_graphGetCallbacks, {}))
-        callback(_graphs);
+        if (alive.IsAlive())
+            callback(_graphs);
 }
 
 void GraphLogicManager::OnGraphEnded(const std::string& errorCode, const VessraObjectPtr& data,
@@ -95,9 +99,11 @@ void GraphLogicManager::OnGraphEnded(const std::string& errorCode, const VessraO
 {
     if (!data || errorCode != "ok")
         return;
+    const Engine::Lifetime alive = GetLifetime();
     if (const LogicGraph* graph = _graphs.Find(data->SafeGetValue("id", 0)))
         event.Raise(*graph);
-    RequestGraphGet();
+    if (alive.IsAlive())
+        RequestGraphGet();
 }
 
 VessraObjectPtr GraphLogicManager::VarsHolding(int graphID, const std::string& name) const

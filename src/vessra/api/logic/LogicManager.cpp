@@ -111,8 +111,10 @@ void LogicManager::OnLogicGet(const std::string& errorCode, const VessraObjectPt
 
 void LogicManager::OnExitNode(const std::string&, const VessraObjectPtr& data)
 {
+    const Engine::Lifetime alive = GetLifetime();
     ExitNode.Raise(GetNodeById(data->SafeGetValue("id", 0)), (*data)["results"].List());
-    RequestLogicGet(true);
+    if (alive.IsAlive())
+        RequestLogicGet(true);
 }
 
 void LogicManager::OnProgress(const std::string&, const VessraObjectPtr& data)

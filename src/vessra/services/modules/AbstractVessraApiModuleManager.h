@@ -28,6 +28,10 @@ protected:
     /// Sends a request whose reply comes back as any other message does. False once disposed, or if none could be made.
     bool Send(const std::string& messageType, VessraObjectPtr data = nullptr) const;
 
+    /// Ends with the manager's disposal. A listener may dispose or destroy the context, so whatever goes on after an
+    /// event or a callback checks this first.
+    Engine::Lifetime GetLifetime() const { return _subscriptions.GetLifetime(); }
+
     /// Null once disposed.
     VessraCommunicator* _vessraCommunicator;
     const RequestFactoryMethod _requestFactory;

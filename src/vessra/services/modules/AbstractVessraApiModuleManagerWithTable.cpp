@@ -36,7 +36,7 @@ void AbstractVessraApiModuleManagerWithTable::ProcessMessage(const std::string& 
         return _waitingTableMessages.push_back({messageType, errorCode, data});
 
     // The table may have loaded since the last look, and this message must not overtake the older ones.
-    const Engine::Lifetime alive = _waitingTable.GetLifetime();
+    const Engine::Lifetime alive = GetLifetime();
     ReplayHeldMessages();
     if (alive.IsAlive())
         handler(errorCode, data ? data : VessraObject::Make());
@@ -51,7 +51,7 @@ Engine::Task<> AbstractVessraApiModuleManagerWithTable::WaitForTableLoaded()
 
 void AbstractVessraApiModuleManagerWithTable::ReplayHeldMessages()
 {
-    const Engine::Lifetime alive = _waitingTable.GetLifetime();
+    const Engine::Lifetime alive = GetLifetime();
     for (const QueuedMessage& message : std::exchange(_waitingTableMessages, {}))
     {
         if (alive.IsAlive())

@@ -60,3 +60,11 @@ TEST_F(BadgesTest, CallersOutwaitFailedAndMalformedReplies)
     Fetch("null");
     EXPECT_THAT(answers, ElementsAre(1, 1, 1, 1));
 }
+
+TEST_F(BadgesTest, NoCallerIsAnsweredOnceAListenerHasDisposedTheContext)
+{
+    Badges().BadgesUpdated.Add(scope, [&](const auto&) { context->Dispose(); });
+    Fetch(BADGE_3);
+    EXPECT_THAT(answers, ElementsAre());
+    EXPECT_EQ(Badges().Badges().size(), 1u);
+}

@@ -74,3 +74,10 @@ TEST_F(GraphTest, AnEndingIsAnnouncedForAKnownGraphAndAlwaysRefreshes)
     context->Dispose();
     EXPECT_TRUE(Graphs().Graphs().empty());
 }
+
+TEST_F(GraphTest, ACallerThatDestroysTheContextIsTheLastToBeAnswered)
+{
+    Graphs().RequestGraphGet([&](const auto&) { context.reset(); });
+    Graphs().RequestGraphGet([](const auto&) { ADD_FAILURE() << "called with graphs that are gone"; });
+    EXPECT_TRUE(Testing::AwaitBackend([&] { return !context; }));
+}

@@ -141,6 +141,18 @@ TEST_F(LogicTest, AReplyWaitsForTheTableAndDisposalEndsEveryWait)
     EXPECT_THAT(log.Exceptions(), ElementsAre());
 }
 
+TEST_F(LogicTest, AListenerMayDestroyTheContext)
+{
+    LoadTable(TREES);
+    LogIn();
+    Report(AT_11_AND_12);
+    Logic().ExitNode.Add(scope, [&](const auto&...) { context.reset(); });
+    backend.Push("logic.exitNode", {{"id", 11}});
+    ASSERT_TRUE(Testing::AwaitBackend([&] { return !context; }));
+    FrameLoop::Advance(2s);
+    EXPECT_THAT(log.Exceptions(), ElementsAre());
+}
+
 TEST(IntervalTimer, MakesUpForAStallAndKeepsTheRemainder)
 {
     int ticks = 0;
@@ -162,4 +174,24 @@ TEST(IntervalTimer, MakesUpForAStallAndKeepsTheRemainder)
     timer.Stop();
     FrameLoop::Advance(3s);
     EXPECT_EQ(ticks, 10);
+}
+
+TEST(IntervalTimer, StoppedByATickFinishesItsBatchButDestroyedByOneDoesNot)
+{
+    int ticks = 0;
+    std::optional<IntervalTimer> timer;
+    std::function<void()> end = [&] { timer->Stop(); };
+    for (const int expected : {3, 1})
+    {
+        ticks = 0;
+        timer.emplace(1s, [&] {
+            ++ticks;
+            end();
+        });
+        timer->Start();
+        FrameLoop::Step(3s);
+        FrameLoop::Advance(2s);
+        EXPECT_EQ(ticks, expected);
+        end = [&] { timer.reset(); };
+    }
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/platform/Platform.h"
 #include "support/LogCapture.h"
-#include "support/TestBackend.h"
+#include "support/PatientBackend.h"
 #include "vessra/api/context/BaseVessraApiContext.h"
 #include "vessra/api/context/VessraApiService.h"
 #include "vessra/services/context/AbstractVessraApiContextFactory.h"
@@ -78,7 +78,7 @@ protected:
 
     TempStorage storage;
     LogCapture log;
-    TestBackend backend;
+    PatientBackend backend;
     std::shared_ptr<Api::VessraTable<Row>> table = std::make_shared<Api::VessraTable<Row>>();
     std::shared_ptr<Api::BaseVessraApiContext> context;
     Engine::Scope scope;

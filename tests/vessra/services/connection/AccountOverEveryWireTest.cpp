@@ -1,9 +1,14 @@
 #include "engine/core/platform/Platform.h"
 #include "engine/storage/Preferences.h"
+#include "monetization/analytics/BasicAnalyticsTracker.h"
+#include "monetization/analytics/product/ProductAnalyticsTracker.h"
 #include "sdk/local/StandIns.h"
+#include "sdk/local/Trackers.h"
+#include "support/FakeConfig.h"
 #include "support/LogCapture.h"
-#include "support/TestBackend.h"
+#include "support/PatientBackend.h"
 #include "vessra/api/context/VessraApiContextFactory.h"
+#include "vessra/services/auth/bindings/DefaultBindings.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -55,7 +60,7 @@ protected:
     }
 
     Testing::LogCapture log;
-    Testing::TestBackend backend;
+    Testing::PatientBackend backend;
     std::optional<Testing::TempStorage> storage{std::in_place};
     std::shared_ptr<Api::VessraApiContext> context;
     bool loggedIn = false;
@@ -88,16 +93,30 @@ TEST_P(Account, IsRegisteredThenLoggedIntoThenRecoveredByTheDevice)
         EXPECT_EQ(request.wire, GetParam()) << request.type;
 }
 
-TEST_P(Account, LeavesNoSecretInTheLogOrThePreferences)
+TEST_P(Account, LeavesNoSecretInTheLogTheJournalOrThePreferences)
 {
-    std::vector<std::string> secrets = {backend.ClientKey()};
-    for (int launch = 0; launch < 2; ++launch)
-    {
-        context.reset();
-        ASSERT_TRUE(Launch());
-        Coins();
-    }
-    secrets.push_back(CredentialStore(0).Password());
+    const auto journal = Sdk::Local::InstallTrackers(storage->Path()).Journal;
+    Testing::FakeConfig config;
+    Corvana::Framework::BasicAnalyticsTracker hub;
+    hub.RegisterTracker(std::make_shared<Corvana::Framework::ProductAnalyticsTracker>("key", true));
+    hub.Initialize(config);
+
+    ASSERT_TRUE(Launch());
+    Coins();
+    context.reset();
+    ASSERT_TRUE(Launch());
+    std::vector<std::string> secrets = {backend.ClientKey(), CredentialStore(0).Password()};
+
+    // An error is reported to analytics with its data, and this one quotes a request that holds the password.
+    backend.AnswerWith("auth.bind",
+                       [](const Backend::Request& request) { return Backend::Reply{"denied", request.data}; });
+    std::string outcome;
+    AuthBinding& store = *context->Auth().GetBinding<StoreAccountBinding>();
+    store.Fetcher()->SetValue("customer");
+    store.Bind([&](AuthBinding&, const std::string& errorCode) { outcome = errorCode; });
+    ASSERT_TRUE(AwaitBackend([&] { return outcome == "denied"; }));
+    Engine::FrameLoop::Advance(Engine::Seconds(0.3));
+
     for (const Backend::WebRequest& request : backend.WebRequests())
     {
         if (!request.bearerToken.empty())
@@ -105,9 +124,12 @@ TEST_P(Account, LeavesNoSecretInTheLogOrThePreferences)
     }
 
     ASSERT_TRUE(log.Contains("auth.registerAndLogin")) << "the traffic is logged";
+    const std::string reported = Engine::Json(journal->Read()).dump();
+    ASSERT_THAT(reported, testing::HasSubstr("authInt")) << "the error is reported";
     for (const std::string& secret : secrets)
     {
         EXPECT_FALSE(log.Contains(secret)) << secret;
+        EXPECT_THAT(reported, testing::Not(testing::HasSubstr(secret)));
         for (const std::string& key : Engine::Preferences::Keys())
             EXPECT_THAT(Engine::Preferences::GetString(key), testing::Not(testing::HasSubstr(secret))) << key;
     }

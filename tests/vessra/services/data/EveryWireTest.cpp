@@ -2,6 +2,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "vessra/services/auth/CredentialStore.h"
+#include "vessra/services/queries/UserAttributeGetter.h"
 #include "vessra/services/remoteconfig/VessraConfigProvider.h"
 
 namespace Corvana::Vessra::Api
@@ -49,6 +50,28 @@ TEST_P(EveryWire, AttributesGoOutAndComeBack)
     EXPECT_TRUE(AwaitBackend([&] { return Attributes().skips().GetValue() == 9; }));
 }
 
+TEST_P(EveryWire, AnotherAccountsAttributesCanBeRead)
+{
+    const int other = static_cast<int>(backend.CreateAccount("fb", "friend"));
+    backend.SetAttribute(other, "coins", 77);
+    std::vector<std::string> heard;
+
+    UserAttributeGetter(&context->Communicator())
+        .GetUserAttributes("fb", "friend", {"coins", "unknown"}, [&](const auto&, const VessraObjectPtr& values) {
+            heard.push_back(OrEmpty(values).ToJSONString());
+        });
+    UnauthorizedUserAttributeGetter(&context->Communicator())
+        .GetUserAttribute("fb", "friend", "coins", [&](const auto&, const auto& name, const auto&, const auto& value) {
+            heard.push_back(fmt::format("{} has {}", name, TypeConverter::Convert<int>(value)));
+        });
+    context->Api().UserAttr().GetPublic({}, {}, other, {}, [&](const auto&, const std::vector<UserAttribute>& all) {
+        heard.push_back(fmt::format("{} attributes", all.size()));
+    });
+
+    ASSERT_TRUE(AwaitBackend([&] { return heard.size() == 3; }));
+    EXPECT_THAT(heard, testing::UnorderedElementsAre(R"({"coins":77})", "Player 2 has 77", "26 attributes"));
+}
+
 TEST_P(EveryWire, AConnectionLoadsTheTables)
 {
     ASSERT_TRUE(AwaitBackend([&] { return context->Tables().Loaded(); }));
@@ -70,19 +93,21 @@ TEST_P(EveryWire, ConfigurationStringsArrive)
 
 TEST_P(EveryWire, TheLogArrivesWholeAndHoldsNoSecret)
 {
+    // It subscribes after the recorder, so a line that it holds has been recorded, whichever thread wrote it.
+    const Testing::LogCapture sinceLogin;
     GetAll();
     SendChanges(120);
-    const std::vector<std::string> lines = log.Lines();
+    const std::vector<std::string> lines = sinceLogin.Lines();
     ASSERT_TRUE(Testing::Await(context->LogReporter().SendAsync(), Engine::Seconds::zero()));
 
     std::vector<std::string> uploaded;
     for (const auto& record : backend.UploadedLog(USER))
         uploaded.push_back(record.at("msg"));
-    const auto start =
-        std::ranges::find_if(lines, [](const auto& line) { return line.starts_with("[LogReporter] New"); });
-    ASSERT_NE(start, lines.end());
-    for (auto line = start; line != lines.end(); ++line)
-        EXPECT_THAT(uploaded, testing::Contains(*line));
+    EXPECT_THAT(uploaded, testing::Contains(testing::StartsWith("[LogReporter] New")));
+    EXPECT_THAT(uploaded, testing::Contains(testing::HasSubstr("auth.registerAndLogin")));
+    ASSERT_FALSE(lines.empty());
+    for (const std::string& line : lines)
+        EXPECT_THAT(uploaded, testing::Contains(line));
 
     // The second login is the one that sends the password.
     std::vector<std::string> secrets = {backend.ClientKey(), CredentialStore(0).Password()};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/LogCapture.h"
-#include "support/TestBackend.h"
+#include "support/PatientBackend.h"
 #include "vessra/api/attributes/UserAttributes.h"
 #include "vessra/api/context/VessraApiContextFactory.h"
 
@@ -31,8 +31,12 @@ protected:
                                                         if (type == "user.login")
                                                             tokens.push_back(data->SafeGetString("token"));
                                                     });
+
+        bool loggedIn = false;
+        const Engine::Scope waiting;
+        context->Auth().LoginSucceeded.Add(waiting, [&] { loggedIn = true; });
         context->Communicator().Start();
-        ASSERT_TRUE(AwaitBackend([&] { return context->Communicator().LoggedIn() && context->Auth().UserID() != 0; }));
+        ASSERT_TRUE(AwaitBackend([&] { return loggedIn; }));
     }
 
     Corvana::Vessra::Api::UserAttributes& Attributes() const { return context->Api().UserAttr().UserAttributes(); }
@@ -46,7 +50,7 @@ protected:
     }
 
     TempStorage storage;
-    TestBackend backend;
+    PatientBackend backend;
     LogCapture log;
     std::vector<std::string> tokens;
     std::shared_ptr<Corvana::Vessra::Api::VessraApiContext> context;

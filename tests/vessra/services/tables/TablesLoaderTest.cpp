@@ -3,7 +3,7 @@
 #include "engine/storage/Folders.h"
 #include "support/FullDisk.h"
 #include "support/LogCapture.h"
-#include "support/TestBackend.h"
+#include "support/PatientBackend.h"
 #include "vessra/api/tables/VessraTables.h"
 #include "vessra/core/config/TablesConfig.h"
 #include "vessra/core/services/DefaultVessraServicesFactory.h"
@@ -96,7 +96,7 @@ protected:
 
     Testing::TempStorage storage;
     Testing::TempFolder package;
-    Testing::TestBackend backend;
+    Testing::PatientBackend backend;
     std::vector<std::string> events;
     std::optional<VessraTables> tables;
 
@@ -240,7 +240,6 @@ TEST_F(TablesLoading, ABadVersionsListIsAskedForAgainOnlyIfThatMayHelp)
     const std::pair<Backend::WebReply, std::size_t> cases[] = {
         {{.status = 404}, 1},
         {{.status = 500}, 3},
-        {{.status = Backend::WebReply::HANG}, 1},
         {{.body = R"({"tables":5})"}, 1},
         {{.body = "{}"}, 3},
         {{.body = "<html>"}, 3},
@@ -259,6 +258,19 @@ TEST_F(TablesLoading, ABadVersionsListIsAskedForAgainOnlyIfThatMayHelp)
         ExpectLevels(BuiltIn, PACKAGED);
         EXPECT_EQ(backend.WebRequests().size() - before, requests);
     }
+}
+
+TEST_F(TablesLoading, AVersionsListThatTakesTooLongIsNotAskedForAgain)
+{
+    const Testing::LogCapture log;
+    backend.AnswerWeb("version.json", {.status = Backend::WebReply::HANG});
+    Engine::Timeouts::Force(std::chrono::milliseconds(1));
+
+    Load();
+
+    ExpectLevels(BuiltIn, PACKAGED);
+    EXPECT_TRUE(log.Contains("LoadVersion - TaskCanceled"));
+    EXPECT_FALSE(log.Contains("LoadVersion (1)"));
 }
 
 TEST_F(TablesLoading, CallersShareOneLoadThatOnlyARestartReplaces)

@@ -1,6 +1,7 @@
 #include "vessra/core/transport/kcp/KcpTransport.h"
 
 #include "engine/core/Errors.h"
+#include "engine/net/Timeouts.h"
 #include "vessra/core/config/VessraConfig.h"
 #include "vessra/core/message/MessagePackDeserializer.h"
 #include "vessra/core/services/VessraAnalyticsTracker.h"
@@ -61,7 +62,8 @@ void KcpTransport::Connect()
         const auto address = _config->GetUdpAddress().value();
         url = fmt::format("{}:{}", address.Host, address.Port);
         _analytics.SetConnectionUrl(url);
-        connection->Connect(address.Host, address.Port, TIMEOUT, AUTHENTICATION_TIMEOUT);
+        connection->Connect(address.Host, address.Port, Engine::Timeouts::Of(TIMEOUT),
+                            Engine::Timeouts::Of(AUTHENTICATION_TIMEOUT));
     }
     catch (const std::exception& error)
     {

@@ -1,5 +1,6 @@
 #include "vessra/core/transport/websocket/WebSocketTransport.h"
 
+#include "engine/net/Timeouts.h"
 #include "vessra/core/config/VessraConfig.h"
 #include "vessra/core/services/LogUtil.h"
 #include "vessra/core/services/VessraAnalyticsTracker.h"
@@ -296,8 +297,9 @@ void WebSocketTransport::StartCheckConnection()
     const std::scoped_lock lock(_lock);
     std::exchange(_checkConnectionCancellation, {}).request_stop();
     _badConnection = false;
-    _checks.PostAfter(CHECK_CONNECTION_TIMEOUT, std::bind_front(Weakly(&WebSocketTransport::CheckConnectionTask),
-                                                                _checkConnectionCancellation.get_token()));
+    _checks.PostAfter(
+        Engine::Timeouts::Of(CHECK_CONNECTION_TIMEOUT),
+        std::bind_front(Weakly(&WebSocketTransport::CheckConnectionTask), _checkConnectionCancellation.get_token()));
 }
 
 void WebSocketTransport::StopCheckConnection()

@@ -1,6 +1,7 @@
 #include "vessra/core/transport/websocket/WebSocketWrapper.h"
 
 #include "engine/net/Strand.h"
+#include "engine/net/Timeouts.h"
 #include "vessra/core/services/VessraServices.h"
 
 #include <utility>
@@ -61,7 +62,7 @@ Engine::WebSocketClient::Callbacks WebSocketWrapper::CallbacksFor(const std::sto
 
 void WebSocketWrapper::WaitForConnection(const std::stop_token& attempt)
 {
-    Engine::Strand().PostAfter(CONNECTION_TIMEOUT, [weak = weak_from_this(), attempt] {
+    Engine::Strand().PostAfter(Engine::Timeouts::Of(CONNECTION_TIMEOUT), [weak = weak_from_this(), attempt] {
         if (const auto self = weak.lock(); self && !self->IsConnected() && self->Release(attempt))
         {
             self->LogTimeout();
