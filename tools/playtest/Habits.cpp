@@ -34,6 +34,7 @@ std::span<const std::string_view> Habits()
         "PuzzleAutoButton",
         "PuzzleContinueButton",
         "NewLevelPopup/Take",
+        "SkipsRewardPopup/Take",
 
         // Housing
         "ArtifactWindowParts/OkButton",

@@ -9,6 +9,7 @@ Item {
     BallColors { colors: Theme.columnColors }
     Currency {}
     NotificationsManager {}
+    ShopController {}
 
     // Screens, from back to front. Popups are drawn over all of them.
     Backdrop { id: background }

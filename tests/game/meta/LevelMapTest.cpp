@@ -35,6 +35,7 @@ class LevelMap : public RunningGame
 protected:
     void OpenMenuAt(int points)
     {
+        Play("config offerEnabled false");
         Play("set TutorialSlotsCompleted 1\n set Persistent_bingoPoints " + std::to_string(points));
         Play("wait StartButton\n advance 1");
     }

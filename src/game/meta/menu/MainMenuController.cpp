@@ -18,6 +18,8 @@
 #include "game/meta/menu/PostRoundSteps.h"
 #include "game/meta/menu/ScreenFader.h"
 #include "game/meta/menu/SocialLogin.h"
+#include "game/meta/offers/SpecialOfferController.h"
+#include "game/meta/shop/ShopController.h"
 #include "game/round/GameController.h"
 #include "game/round/level/BingoPointsProgressController.h"
 #include "game/shell/ads/AdService.h"
@@ -80,7 +82,6 @@ void MainMenuController::OnFirstRun()
 {
     EventController::AddListener(EventMessage::OnPurchaseSuccess, this, &MainMenuController::OnPurchaseSuccess);
     EventController::AddListener(EventMessage::OnAdCurrencySuccess, this, &MainMenuController::OnAdCurrencySuccess);
-    EventController::AddListener(EventMessage::OnAdsDisabled, this, &MainMenuController::RefreshButtons);
     Platform::Translations().OnLanguageChanged.Add(GetScope(), [this] { Refresh(true, false); });
     GetScope().Run(mStartUp->Run());
 }
@@ -109,7 +110,7 @@ void MainMenuController::Show(std::function<void()> callback)
     Show(true, std::move(callback), false);
 }
 
-void MainMenuController::Show(bool refresh, std::function<void()> callback, [[maybe_unused]] bool fromStart)
+void MainMenuController::Show(bool refresh, std::function<void()> callback, bool fromStart)
 {
     mMenuView->Show();
     if (callback)
@@ -128,6 +129,9 @@ void MainMenuController::Show(bool refresh, std::function<void()> callback, [[ma
 
     if (refresh)
         Refresh(true, false);
+    SpecialOfferController::Instance()->TryToAutoShowOfferPopup();
+    if (!fromStart)
+        ShopController::Instance()->TryToShowSkipsRewardPopup(true);
 }
 
 Task<> MainMenuController::CallWhenShown(std::function<void()> callback)
@@ -172,6 +176,7 @@ void MainMenuController::Refresh(bool refreshWithScroll, bool fromServerUpdate)
     if (user.CheckGalleryAvailable())
         GalleryController::Instance()->UnlockGallery(false);
     RefreshButtons();
+    SpecialOfferController::Instance()->RefreshOfferButton();
     RefreshMapTexsts();
 
     if (!Popups::IsQueuedVisible())
@@ -182,7 +187,6 @@ void MainMenuController::RefreshButtons()
 {
     mSwitchMapOffered = AppConfig::GetSwitchButtonEnabled();
     mShopOffered = AppConfig::GetSkipsEnabled();
-    mRemoveAdsOffered = mCoinsForSale && !UserData::Instance().noAds;
     mVipOffered = AppConfig::GetVipSubscriptionAvailable();
     mSocialLoginOffered = SocialLogin::IsOffered();
     emit changed();
@@ -323,13 +327,13 @@ void MainMenuController::OnSkipsCoinsButtonPressed(const std::string& location)
 void MainMenuController::OnShopButtonPressed(bool addToQueue)
 {
     if (!mLevelUp)
-        Popups::Show("ShopPopup", addToQueue);
+        ShopController::Instance()->ShowShopPopup(addToQueue);
 }
 
 void MainMenuController::OnCoinsWidgetButtonPressed()
 {
     if (AppConfig::GetSkipsEnabled())
-        Popups::Show("ShopPopup", true);
+        ShopController::Instance()->ShowShopPopup(true);
     else
         OnBuyCoinsButtonPressed();
 }
@@ -342,7 +346,7 @@ void MainMenuController::OnBuyCoinsButtonPressed()
 
 void MainMenuController::ShowRemoveAdsPopup(bool addToQueue)
 {
-    Popups::Show("RemoveAdsPopup", addToQueue);
+    SpecialOfferController::Instance()->ShowRemoveAdsPopup(addToQueue);
 }
 
 void MainMenuController::OnRemoveAdsButtonPressed()

@@ -73,7 +73,6 @@ class MainMenuController : public Engine::Component
     Q_PROPERTY(bool coinsForSale MEMBER mCoinsForSale NOTIFY changed)
     /// The shop takes the place of the button that buys 1000 coins.
     Q_PROPERTY(bool shopOffered MEMBER mShopOffered NOTIFY changed)
-    Q_PROPERTY(bool removeAdsOffered MEMBER mRemoveAdsOffered NOTIFY changed)
     Q_PROPERTY(bool vipOffered MEMBER mVipOffered NOTIFY changed)
     Q_PROPERTY(bool socialLoginOffered MEMBER mSocialLoginOffered NOTIFY changed)
     Q_PROPERTY(int socialLoginReward READ SocialLoginReward CONSTANT)
@@ -211,7 +210,6 @@ private:
     bool mSwitchMapOffered = false;
     bool mCoinsForSale = true;
     bool mShopOffered = false;
-    bool mRemoveAdsOffered = false;
     bool mVipOffered = false;
     bool mSocialLoginOffered = false;
 

@@ -32,6 +32,8 @@ MainMenuController {
         chooseMapPopup: ChooseMapPopupUi { objectName: "ChooseMapPopup" }
     }
 
+    SpecialOfferController { id: offers }
+
     View {
         id: view
         objectName: "MainMenu"
@@ -61,9 +63,11 @@ MainMenuController {
                 onClicked: menu.OnAdCoinsButtonPressed()
             }
 
+            MenuOfferButton { controller: offers }
+
             FeatureButton {
                 objectName: "RemoveAdsButton"
-                visible: menu.removeAdsOffered
+                visible: offers.noAdsButtonShown
                 icon: "icons/no-ads"
                 term: "MENU_NO_ADS"
                 onClicked: menu.OnRemoveAdsButtonPressed()

@@ -8,6 +8,7 @@
 #include "game/meta/lands/TicketsController.h"
 #include "game/meta/menu/MainMenuController.h"
 #include "game/meta/menu/SocialLogin.h"
+#include "game/meta/offers/SpecialOfferController.h"
 #include "game/meta/wheel/WheelController.h"
 #include "game/round/rewards/OwedPrize.h"
 #include "game/shell/ads/AdService.h"
@@ -95,6 +96,7 @@ void MenuStartUp::InitFeatures()
 {
     GalleryController::Instance()->Init();
     TicketsController::Instance()->Init();
+    SpecialOfferController::Instance()->Init();
     Currency::Instance()->Init();
 
     const UserData& user = UserData::Instance();

@@ -4,6 +4,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Popups.h"
 #include "game/meta/menu/MainMenuController.h"
+#include "game/meta/offers/SpecialOfferController.h"
 #include "game/round/GameController.h"
 #include "game/round/slots/BoosterSlotWheel.h"
 #include "game/round/slots/LuckyCharmSwitch.h"
@@ -110,16 +111,34 @@ void BoosterSlotsPopup::SetTutoralVisible(bool value)
 
 void BoosterSlotsPopup::SetupOfferButton()
 {
+    const SpecialOfferController& offers = *SpecialOfferController::Instance();
+    mOfferIsSpecial = offers.IsSpecialOfferAvailable() && !offers.IsSpecialOfferOnCoolDown();
+    mOfferShown = mOfferIsSpecial || (offers.IsRemoveAdsOfferAvailable() && !offers.IsRemoveAdsOfferOnCoolDown());
+    mOfferDiscount =
+        mOfferIsSpecial ? AppConfig::GetSpecialOfferDiscount() : SpecialOfferController::GetRemoveAdsDiscount();
     mShopOffered = AppConfig::GetSkipsEnabled();
     emit changed();
+}
+
+void BoosterSlotsPopup::OnSpecialOfferButtonPressed()
+{
+    SpecialOfferController::Instance()->UpdateSpecialOfferStateFinishDate();
+    SpecialOfferController::Instance()->ShowSpecialOfferPopup(false);
+}
+
+void BoosterSlotsPopup::OnRemoveAdsOfferButtonPressed()
+{
+    SpecialOfferController::Instance()->UpdateRemoveAdsOfferStateFinishDate();
+    SpecialOfferController::Instance()->ShowRemoveAdsPopup(false);
 }
 
 void BoosterSlotsPopup::OnPurchaseSuccess(const std::string& sku)
 {
     if (sku == "bingo_offer" || sku == "bingo_offer2" || sku == "bingo_offer3")
         SetupOfferButton();
-    // The offer's charms may be credited by a later listener of the same message.
-    GetScope().After(0s, [this] { mLuckyCharm->Refresh(); }, Clock::Real);
+    mLuckyCharm->Refresh();
+    // The special offer's coins are credited unannounced.
+    Currency::Instance()->UpdateUi();
 }
 
 void BoosterSlotsPopup::OnOfferPopupClosed(int totalSeconds)

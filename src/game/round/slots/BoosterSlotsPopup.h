@@ -29,6 +29,10 @@ class BoosterSlotsPopup : public App::HideOnBackPressedPopup
     Q_PROPERTY(bool tutorialShown MEMBER mTutorialShown NOTIFY changed)
     /// The shop takes the place of the button that buys 1000 coins.
     Q_PROPERTY(bool shopOffered MEMBER mShopOffered NOTIFY changed)
+    /// A live offer takes the place of both.
+    Q_PROPERTY(bool offerShown MEMBER mOfferShown NOTIFY changed)
+    Q_PROPERTY(bool offerIsSpecial MEMBER mOfferIsSpecial NOTIFY changed)
+    Q_PROPERTY(int offerDiscount MEMBER mOfferDiscount NOTIFY changed)
 
 public:
     using HideOnBackPressedPopup::HideOnBackPressedPopup;
@@ -43,6 +47,8 @@ public:
     Q_INVOKABLE void OnSkipsCoinsButtonPressed();
     Q_INVOKABLE void OnBuyCoinsButtonPressed();
     Q_INVOKABLE void OnCoinsWidgetPressed();
+    Q_INVOKABLE void OnSpecialOfferButtonPressed();
+    Q_INVOKABLE void OnRemoveAdsOfferButtonPressed();
 
     // For the wheels
     void IncreaseBoosterRollsCounter();
@@ -73,6 +79,9 @@ private:
     bool mTutorial = false;
     bool mTutorialShown = false;
     bool mShopOffered = false;
+    bool mOfferShown = false;
+    bool mOfferIsSpecial = false;
+    int mOfferDiscount = 0;
 };
 
 }

@@ -61,7 +61,21 @@ BoosterSlotsPopup {
                     spacing: 20
 
                     Button {
+                        objectName: "Offer"
+                        visible: root.offerShown
+                        width: 420
+                        height: 130
+                        color: Theme.red
+                        icon: root.offerIsSpecial ? "shop/offer" : "shop/no-ads"
+                        term: "POPUP_OFFER_SALE"
+                        args: [root.offerDiscount]
+                        textSize: 48
+                        onClicked: root.offerIsSpecial ? root.OnSpecialOfferButtonPressed() : root.OnRemoveAdsOfferButtonPressed()
+                    }
+
+                    Button {
                         objectName: "MoreCoins"
+                        visible: !root.offerShown
                         width: 420
                         height: 130
                         color: Theme.blue

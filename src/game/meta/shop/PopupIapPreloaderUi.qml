@@ -1,0 +1,7 @@
+import QtQuick
+import Game
+
+PopupIapPreloader {
+    Scrim {}
+    Spinner { anchors.centerIn: parent }
+}

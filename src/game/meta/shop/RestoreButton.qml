@@ -1,0 +1,9 @@
+import Game
+
+Button {
+    objectName: "RestorePurchasesButton"
+    height: Theme.touchSize
+    color: Theme.blue
+    textSize: Theme.bodySize
+    term: "OPTIONS_RESTORE"
+}
