@@ -27,6 +27,8 @@ using App::GameController;
 constexpr Seconds REACTION_TIME = 0.25s;
 /// Popups follow one another with gaps shorter than this.
 constexpr Seconds REST = 3s;
+/// With nothing to do for so long, neither on the menu nor on the cards, the player tries the back key.
+constexpr Seconds LOST = 20s;
 /// Longer than the slowest round with everything that comes after it.
 constexpr Seconds LONGEST_ROUND = 20min;
 
@@ -131,13 +133,31 @@ void AttentivePlayer::PlayToLastBall()
     }
 }
 
+void AttentivePlayer::PlayFor(Seconds span)
+{
+    for (Seconds played{}; played < span; played += REACTION_TIME, Blink())
+    {
+        if (!React() && IsOnMenu())
+            TryTapPath("StartButton");
+    }
+}
+
 bool AttentivePlayer::React()
 {
     _session.Game();
     _wasInRound = _wasInRound || IsInRound();
     Sight sight;
     sight.TakeIn(Stage::Current().Root());
-    if (FollowHabit(sight) || LeaveHousing(sight))
+    const bool knowsTheWay = FollowHabit(sight) || LeaveHousing(sight);
+    const bool isAtHome = IsOnMenu() || (IsInRound() && !Popups::IsAnyVisible());
+    _lostFor = knowsTheWay || isAtHome ? 0s : _lostFor + REACTION_TIME;
+    if (_lostFor >= LOST)
+    {
+        _lostFor = {};
+        PressBack();
+        return true;
+    }
+    if (knowsTheWay)
         return true;
     return std::ranges::any_of(sight.CalledCells, [](const QQuickItem* cell) { return TryTap(*cell); });
 }

@@ -19,6 +19,8 @@ public:
     void PlayRounds(int count);
     /// Plays until the round's last ball has been drawn and daubed, and leaves the round open.
     void PlayToLastBall();
+    /// Plays for a while, starting a round if the menu is up.
+    void PlayFor(Engine::Seconds span);
 
 private:
     /// Daubs or gets past a popup, if there is call for that. Gives whether it did.
@@ -30,6 +32,7 @@ private:
     int _roundsEnded = 0;
     bool _wasInRound = false;
     Engine::Seconds _sinceLastRound{};
+    Engine::Seconds _lostFor{};
 };
 
 }

@@ -5,9 +5,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/platform/Platform.h"
 #include "engine/storage/Preferences.h"
+#include "game/shell/player/UserData.h"
 #include "playtest/AttentivePlayer.h"
 #include "playtest/PreferenceCommands.h"
 #include "playtest/Session.h"
+#include "playtest/endurance/Ledger.h"
+#include "playtest/endurance/Monkey.h"
+#include "playtest/endurance/Troubles.h"
 #include "playtest/hands/Eyes.h"
 #include "playtest/hands/Failure.h"
 #include "playtest/hands/Finger.h"
@@ -120,12 +124,40 @@ void SetInBackground(Session& session, const Arguments&)
 
 void SwitchBackend(Session& session, const Arguments& arguments)
 {
+    Backend::LocalBackend& backend = session.GetBackend();
+    Random random(session.GetSetup().Seed + Time::FrameCount());
     if (arguments[0] == "stop")
-        session.GetBackend().Stop();
+        backend.Stop();
     else if (arguments[0] == "start")
-        session.GetBackend().Start();
+        backend.Start();
+    else if (arguments[0] == "garbage")
+        AnswerGarbage(backend, random);
+    else if (arguments[0] == "sense")
+        backend.ClearScript();
     else
-        throw Failure("expected stop or start");
+        throw Failure("expected stop, start, garbage or sense");
+}
+
+void WaitAccount(Session& session, const Arguments&)
+{
+    using App::UserData;
+    static constexpr std::pair<const char*, App::PlayerValue<int> UserData::*> FIELDS[] = {
+        {"bingoPoints", &UserData::bingoPoints},
+        {"gamesCount", &UserData::gamesCount},
+        {"coins", &UserData::coins},
+        {"skips", &UserData::skips},
+        {"luckyCharmCount", &UserData::luckyCharmCount},
+        {"landsTicketsCount", &UserData::landsTicketsCount},
+        {"mineItemsCollected", &UserData::housingItemsCollected}};
+
+    for (const auto& [key, field] : FIELDS)
+    {
+        const auto isEqual = [&] {
+            const Json stored = session.GetBackend().Attribute(1, key);
+            return (stored.is_null() ? Json(0) : stored) == (UserData::Instance().*field).Value();
+        };
+        session.WaitUntil(isEqual, fmt::format("the account's {} to equal the device's", key));
+    }
 }
 
 void SetLanguage(Session&, const Arguments& arguments)
@@ -143,6 +175,16 @@ void PlayRounds(Session& session, const Arguments& arguments)
 void PlayToLastBall(Session& session, const Arguments&)
 {
     AttentivePlayer(session).PlayToLastBall();
+}
+
+void PlayFor(Session& session, const Arguments& arguments)
+{
+    AttentivePlayer(session).PlayFor(Seconds(arguments[0].Number()));
+}
+
+void LetMonkeyPlay(Session& session, const Arguments& arguments)
+{
+    Monkey(session).Run(static_cast<int>(arguments[0].Number()));
 }
 
 void Wait(Session& session, const Arguments& arguments)
@@ -226,16 +268,19 @@ constexpr Command COMMANDS[] = {
     {"back", "", Play, [](Session&, const Arguments&) { PressBack(); }, "press the back key"},
     {"background", "", Play, SetInBackground<true>, "leave the game; time then passes without frames"},
     {"foreground", "", Play, SetInBackground<false>, "return to it"},
-    {"backend", "stop|start", Anytime, SwitchBackend, "let the backend vanish, or come back"},
+    {"backend", "STATE", Anytime, SwitchBackend, "let the backend `stop` or `start`, or answer `garbage` or `sense`"},
     {"language", "CODE", Play, SetLanguage, "switch the language, to \"de\" or \"zh-CN\", say"},
 
     {"rounds", "N", Play, PlayRounds, "play so many rounds attentively, get past all popups, and end on the menu"},
     {"daub-all", "", Play, PlayToLastBall, "the same up to a round's last ball, leaving the round open"},
+    {"play", "SECONDS", Play, PlayFor, "the same for so long"},
+    {"monkey", "N", Play, LetMonkeyPlay, "do so many things at random while services fail, then finish a round"},
 
     {"wait", "NAME [SECONDS]", Play, Wait, "play on until an item is shown and, if it is a control, can be tapped"},
     {"wait-gone", "NAME [SECONDS]", Play, WaitGone, "until it is not shown"},
     {"wait-text", "TEXT [SECONDS]", Play, WaitText, "until a text on the screen contains this"},
     {"wait-log", "TEXT [SECONDS]", Play, WaitLog, "until a recent line of the console contains this"},
+    {"wait-account", "", Play, WaitAccount, "until the backend's first account holds what the device holds"},
     {"advance", "SECONDS", Play, Advance, "play on for so long"},
     {"skip", "HOURS", Anytime, Skip, "move the date on, without frames"},
 
@@ -253,6 +298,9 @@ constexpr Command COMMANDS[] = {
     {"print", "[KEY]", Anytime, PrintPreferences, "print one preference, or all"},
     {"expect", "KEY [OP] VALUE", Anytime, ExpectPreference, "compare one by == (the default) != < <= > >=; a missing one is `absent`"},
 
+    {"ledger", "FILE", Play, [](Session&, const Arguments& file) { KeepLedger(file[0].c_str()); }, "fail if progress is behind this record of earlier runs, and keep it up"},
+    {"audit", "FILE", Play, [](Session& session, const Arguments& file) { AuditLedger(session, file[0].c_str()); }, "fail unless each pack of skips in the ledger was credited once"},
+    {"kill-at-write", "N", Anytime, [](Session&, const Arguments& n) { KillAtWrite(static_cast<int>(n[0].Number())); }, "die of SIGKILL at the Nth change from now to a file of the data folder"},
     {"restart", "", Ending, [](Session& session, const Arguments&) { session.Quit(); }, "quit, and go on in a new process on the same data"},
     {"kill", "", Ending, Kill, "the same, but die on the spot, saving nothing more"},
 };

@@ -17,6 +17,7 @@ std::span<const std::string_view> Habits()
 
         // Into a round
         "PolicyPopup/ApproveButton",
+        "ExitPopup/StayButton",
         "BoosterSlotsPopup/PlayButton",
         "SlotsTutorial/Spin",
 

@@ -154,6 +154,8 @@ void Session::Start()
         BuildSettings::MergeFile(_setup.SettingsFile);
     else if (_backend) // HTTPS is the one wire whose traffic a frame can wait for, so only with it does a run repeat.
         config = _backend->ConfigFor(Backend::Wire::Https);
+    else
+        config["vessraHttpUrl"] = "https://backend.invalid/";
     config.update(_setup.Config);
     Corvana::Framework::Config::SetOverrides(config);
     Random::Global() = Random(_setup.Seed);
@@ -167,7 +169,7 @@ void Session::Start()
 void Session::StartBackend()
 {
     _backend = Backend::LocalBackend::Resume({
-        .dataFolder = Folders::Persistent() / "backend",
+        .dataFolder = Folders::Persistent() / BACKEND_FOLDER,
         .servedFolder = Folders::Packaged().parent_path() / "served",
         .unixSeconds = Time::UnixSeconds,
         .keepsRequests = _setup.KeepsRequests,

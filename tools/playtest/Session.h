@@ -55,11 +55,14 @@ class Session
 {
 public:
     static constexpr Engine::Seconds DEFAULT_PATIENCE{120};
+    /// Inside the data folder.
+    static constexpr auto BACKEND_FOLDER = "backend";
 
     /// Without a data folder it plays as a new player, in a temporary one.
     explicit Session(Setup setup = {});
     ~Session();
 
+    const Setup& GetSetup() const { return _setup; }
     /// Throws once the game has started.
     Setup& ChangeSetup();
 

@@ -27,6 +27,8 @@
 #include "vessra/services/communicator/VessraCommunicator.h"
 #include "vessra/services/remoteconfig/VessraConfigExtention.h"
 
+#include <algorithm>
+
 namespace App
 {
 
@@ -38,6 +40,7 @@ namespace
 {
 
 constexpr Seconds RECONNECT_DELAY = 3000ms;
+constexpr Seconds ANSWER_PATIENCE = 30s;
 constexpr auto OK = "ok";
 
 }
@@ -100,6 +103,22 @@ Task<> Server::StartServer()
     VessraConfigExtention::InitializeVessraConfig(*AppConfig::Config(), mVessraContext->Config());
     InstantLoadTables();
     mVessraContext->Communicator().Start();
+    co_await WatchForLostAnswers();
+}
+
+// An unreadable answer leaves the connection open and its request waiting for good, and nothing is sent twice. Only a
+// new login makes the account equal to the device again.
+Task<> Server::WatchForLostAnswers()
+{
+    auto& communicator = mVessraContext->Communicator();
+    for (;;)
+    {
+        const auto& requests = communicator.Requests();
+        const RequestPtr oldest = communicator.Connected() && !requests.empty() ? requests.front() : nullptr;
+        co_await DelayReal(ANSWER_PATIENCE);
+        if (communicator.Connected() && std::ranges::count(communicator.Requests(), oldest))
+            communicator.Disconnect();
+    }
 }
 
 void Server::OnConnectionSucceeded()

@@ -50,6 +50,7 @@ public:
 
 private:
     Engine::Task<> StartServer();
+    Engine::Task<> WatchForLostAnswers();
 
     void OnConnectionSucceeded();
     void OnConnectionFailed(bool willRestore);
