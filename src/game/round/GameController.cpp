@@ -91,10 +91,10 @@ void GameController::InitCards()
 
 void GameController::StartLevel()
 {
-    TicketsController::Instance()->ResetButtonTickets();
     if (Started())
         return;
 
+    TicketsController::Instance()->ResetButtonTickets();
     RoundAnalytics::SetUserProperties();
     LogBoosters(mAdditionalLevelBoosters);
     ShowView();
@@ -310,6 +310,11 @@ void GameController::OnTutorialDialogGameDoneButtonPressed()
 {
     mScreen->Tutorial->HideAll();
     ShowMainMenu();
+}
+
+void GameController::OnAdBreakPopupHidden()
+{
+    mRound->mGameActive = Started();
 }
 
 }

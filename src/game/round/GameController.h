@@ -75,6 +75,7 @@ public:
     Q_INVOKABLE void OnTutorialDialogNextButtonPressed();
     Q_INVOKABLE void OnTutorialDialogOptionsButtonPressed();
     Q_INVOKABLE void OnTutorialDialogGameDoneButtonPressed();
+    Q_INVOKABLE void OnAdBreakPopupHidden();
 
     /// 1 to 4.
     int mCardsCount = 1;

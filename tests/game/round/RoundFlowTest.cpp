@@ -40,6 +40,43 @@ TEST_F(RoundFlow, BallsKeepThePaceOfTheSpeedWhateverIsStored)
     }
 }
 
+TEST_F(RoundFlow, ARoundHasOneToFourCardsWhateverIsAskedFor)
+{
+    Prepare();
+    for (const auto [asked, dealt] : {std::pair{0, 1}, {3, 3}, {9, 4}})
+    {
+        Deal({1, 2, 3}, asked);
+        Play("advance 1");
+        EXPECT_EQ(CellsWith("capped"), dealt) << "free centres, when asked for " << asked;
+        Round().ExitLevel();
+        Play("wait StartButton");
+    }
+}
+
+TEST_F(RoundFlow, FromLevelSevenTheLuckOfSuccessiveRoundsGoesInThreeSteps)
+{
+    Prepare("set Persistent_bingoPoints 17\n set StartsInLevelCount 1");
+    for (const auto [luck, starts] : {std::pair{0.55, 2}, {0.5, 3}, {0.6, 1}})
+    {
+        Start();
+        EXPECT_NEAR(Events("Game start").back()["luck"].get<double>(), luck, 0.001);
+        EXPECT_EQ(Engine::Preferences::GetInt("StartsInLevelCount"), starts);
+        Round().ExitLevel();
+        Play("rounds 0");
+    }
+}
+
+TEST_F(RoundFlow, AnOpeningAdThatFailsDoesNotHoldTheRoundUp)
+{
+    Prepare();
+    AllowInterstitials();
+    Sdk::Local::StandIns::Current().Ads.Interstitial().Showing.Failures = 1;
+    Start();
+    EXPECT_GT(BallsDrawnIn(4), 0);
+    EXPECT_EQ(Sdk::Local::StandIns::Current().Ads.Interstitial().Showing.Failures, 0);
+    Play("expect-hidden AdPreloader\n expect-hidden PausePopup");
+}
+
 TEST_F(RoundFlow, BoostersLandInOrderBeforeTheFirstBall)
 {
     Prepare("config freeDaubersInCenter false");
@@ -232,6 +269,20 @@ TEST_F(AdBreaks, RewardsLandOnceEvenWhenTheAdFails)
     Play("wait AdBreakPopup2\n wait-gone AdBreakPopup2");
     EXPECT_GT(BallsDrawnIn(4), 0);
     EXPECT_EQ(Gems(), 3);
+}
+
+TEST_F(AdBreaks, RemovingAdsFromTheCountdownSparesTheAdAndStillPays)
+{
+    Prepare("config ad_breakMode 2\n online");
+    ASSERT_TRUE(PlayUntilBreak());
+    Play("wait AdBreakPopup2/RemoveAdsButton\n tap AdBreakPopup2/RemoveAdsButton");
+    Play("wait TestPurchase/Buy\n tap TestPurchase/Buy\n wait-gone AdBreakPopup2\n advance 2");
+    EXPECT_TRUE(Player().noAds);
+    EXPECT_EQ(Gems(), 1);
+
+    Play("tap PausePopup/ContinueButton");
+    EXPECT_GT(BallsDrawnIn(3), 0);
+    Play("expect-hidden TestInterstitial");
 }
 
 TEST_F(AdBreaks, TheOfferPaysOnlyWhoeverWatches)

@@ -3,10 +3,10 @@
 #include "engine/storage/Preferences.h"
 #include "game/meta/menu/MainMenuController.h"
 #include "game/meta/policy/LegalPages.h"
-#include "game/round/flow/TapReport.h"
 #include "game/shell/analytics/AnalyticsService.h"
 #include "game/shell/prefs/PreferenceKeys.h"
 #include "game/shell/services/Services.h"
+#include "monetization/platform/scene/TapReport.h"
 
 namespace App
 {
@@ -18,7 +18,7 @@ void PolicyPopup::OnFirstRun()
 
 void PolicyPopup::OnFrame()
 {
-    if (const auto tap = ReportTap())
+    if (const auto tap = Corvana::Framework::ReportTap())
         Services::AnalyticsService()->TrackPolicyTap(*tap);
 }
 

@@ -3,7 +3,6 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Popups.h"
 #include "game/round/GameController.h"
-#include "game/round/flow/TapReport.h"
 #include "game/shell/ads/AdService.h"
 #include "game/shell/analytics/AnalyticsService.h"
 #include "game/shell/events/EventController.h"
@@ -11,6 +10,7 @@
 #include "game/shell/player/UserData.h"
 #include "game/shell/prefs/PreferenceKeys.h"
 #include "game/shell/services/Services.h"
+#include "monetization/platform/scene/TapReport.h"
 
 using namespace Engine;
 
@@ -50,7 +50,7 @@ void PausePopup::HandleTap()
 {
     if (UserData::Instance().gamesFinished > 0)
         return;
-    if (const auto tap = ReportTap())
+    if (const auto tap = Corvana::Framework::ReportTap())
         Services::AnalyticsService()->TrackPauseTap(*tap);
 }
 

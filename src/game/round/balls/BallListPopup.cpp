@@ -2,6 +2,8 @@
 
 #include "game/round/rules/CardState.h"
 
+#include <algorithm>
+
 namespace App
 {
 

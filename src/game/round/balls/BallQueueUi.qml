@@ -83,7 +83,6 @@ BallQueue {
             thickness: 18
             color: Theme.gold
         }
-
     }
 
     Item { id: lane; x: 538; y: 167 }

@@ -67,6 +67,11 @@ void CardTable::ClearAllCardContainers()
         Destroy(card);
 }
 
+void CardTable::GetCardsInContainer(QQuickItem& container)
+{
+    mCards = ComponentsIn<BingoCard>(container);
+}
+
 BingoCardCell& CardTable::Cell(CellPlace place) const
 {
     return Card(place.card).Cell(place.cell);

@@ -18,6 +18,8 @@ class CardTable : public Engine::Component
 {
     Q_OBJECT
     QML_ELEMENT
+    /// In seconds. No animation follows it at present.
+    Q_PROPERTY(float cardCompleteAnimDuration MEMBER mCardCompleteAnimDuration)
 
 public:
     using Component::Component;
@@ -27,6 +29,8 @@ public:
     /// Deals them one after another, which also spreads the cost of drawing them over several frames.
     void ShowLevel();
     void ClearAllCardContainers();
+    /// Takes the cards that lie in `container` as the table's own, in place of those it had.
+    void GetCardsInContainer(QQuickItem& container);
 
     BingoCard& Card(int index) const { return *mCards.at(index); }
     BingoCardCell& Cell(CellPlace place) const;
@@ -38,6 +42,7 @@ private:
     void SetCardsPosition();
 
     std::vector<BingoCard*> mCards;
+    float mCardCompleteAnimDuration = 1;
 };
 
 }

@@ -7,7 +7,6 @@
 #include "game/meta/settings/PausePopup.h"
 #include "game/round/balls/BallListPopup.h"
 #include "game/round/flow/RoundContext.h"
-#include "game/round/flow/TapReport.h"
 #include "game/round/tutorial/RoundTutorial.h"
 #include "game/shell/adbreak/AdBreakController.h"
 #include "game/shell/ads/AdService.h"
@@ -16,6 +15,7 @@
 #include "game/shell/player/UserData.h"
 #include "game/shell/prefs/PreferenceKeys.h"
 #include "game/shell/services/Services.h"
+#include "monetization/platform/scene/TapReport.h"
 
 namespace App
 {
@@ -36,7 +36,8 @@ void RoundPause::ShowPausePopup(bool showAd)
     auto* popup = Popups::Show<PausePopup>("PausePopup");
     popup->ShowAdOnContinue = showAd;
     mPopup = popup;
-    Services::AnalyticsService()->TrackWindowShown("PausePopUp", ReportTap().value_or(Json::object()));
+    const Json tap = Corvana::Framework::ReportTap().value_or(Json::object());
+    Services::AnalyticsService()->TrackWindowShown("PausePopUp", tap);
 }
 
 void RoundPause::ShowPopupByMode(BallsPanelMode mode)

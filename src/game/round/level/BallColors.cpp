@@ -1,5 +1,6 @@
 #include "game/round/level/BallColors.h"
 
+#include "game/round/rules/CardState.h"
 #include "game/shell/player/UserData.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@ namespace App
 
 QColor BallColors::GetColor(int number) const
 {
-    constexpr int NUMBERS_PER_COLUMN = 15;
     return ColorAt((number - 1) / NUMBERS_PER_COLUMN);
 }
 

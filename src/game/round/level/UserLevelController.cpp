@@ -85,6 +85,14 @@ int UserLevelController::GetTableLevelsCount()
     return CurrentTable().Count();
 }
 
+std::optional<std::pair<int, int>> UserLevelController::TryGetLastLevelsPoints(int mapIndex)
+{
+    const LevelTable table = TableOf(mapIndex);
+    if (table.Count() < 2)
+        return std::nullopt;
+    return std::pair(table.PointsFor(table.Count() - 1), table.PointsFor(table.Count()));
+}
+
 int UserLevelController::GetLevelFinishReward(int level)
 {
     return ValueAt(level, &LevelRow::levelupMoney, 0);

@@ -3,6 +3,7 @@
 #include "game/round/level/LevelTable.h"
 
 #include <optional>
+#include <utility>
 
 namespace App
 {
@@ -21,6 +22,8 @@ public:
     static int GetLevelPoints(int level);
     static std::optional<LevelRow> TryGetLevelTableItem(int level);
     static int GetTableLevelsCount();
+    /// The points at which the last two levels of a map's table begin, in their order.
+    static std::optional<std::pair<int, int>> TryGetLastLevelsPoints(int mapIndex);
 
     /// The coins for reaching the level.
     static int GetLevelFinishReward(int level);

@@ -1,5 +1,8 @@
 #include "game/round/setup/PredefinedGame.h"
 
+#include "game/round/rules/BallPicker.h"
+#include "game/round/rules/CardState.h"
+
 #include <algorithm>
 
 namespace App
@@ -8,19 +11,15 @@ namespace App
 namespace
 {
 
-constexpr int COLUMNS = 5;
-constexpr int ROWS = 5;
-constexpr int NUMBERS_PER_COLUMN = 15;
-constexpr int EXTRA_BALLS = 2;
-
 bool IsCard(std::vector<int> numbers)
 {
     std::ranges::sort(numbers);
-    if (numbers.size() != COLUMNS * ROWS || numbers.front() < 1 || std::ranges::adjacent_find(numbers) != numbers.end())
+    if (numbers.size() != CardState::CELLS_COUNT || numbers.front() < 1 ||
+        std::ranges::adjacent_find(numbers) != numbers.end())
         return false;
-    for (int index = 0; index < COLUMNS * ROWS; ++index)
+    for (int index = 0; index < CardState::CELLS_COUNT; ++index)
     {
-        if ((numbers[index] - 1) / NUMBERS_PER_COLUMN != index / ROWS)
+        if ((numbers[index] - 1) / NUMBERS_PER_COLUMN != index / CardState::SIDE)
             return false;
     }
     return true;
@@ -50,8 +49,8 @@ std::vector<PredefinedGame> PredefinedGame::Games = {
 
 bool PredefinedGame::IsPlayable() const
 {
-    const auto isBall = [](int number) { return number >= 0 && number <= COLUMNS * NUMBERS_PER_COLUMN; };
-    return Balls.size() >= EXTRA_BALLS && std::ranges::all_of(Balls, isBall) && !CardsNumbers.empty() &&
+    const auto isBall = [](int number) { return number >= 0 && number <= BALLS_COUNT; };
+    return Balls.size() >= BallPicker::EXTRA_BALLS && std::ranges::all_of(Balls, isBall) && !CardsNumbers.empty() &&
            std::ranges::all_of(CardsNumbers, IsCard);
 }
 
