@@ -1,6 +1,6 @@
 # Everything comes from the Debian packages named in packages.txt.
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml Quick Svg Test)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core DBus Gui Qml Quick Svg Test)
 find_package(Boost 1.81 REQUIRED CONFIG)
 find_package(CURL REQUIRED)
 find_package(OpenSSL REQUIRED)

@@ -2,6 +2,7 @@
 #include "app/Desktop.h"
 #include "app/GameInstance.h"
 #include "app/Options.h"
+#include "app/ScreenSaverHold.h"
 #include "app/WindowDriver.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
@@ -24,6 +25,7 @@ void RunGame(QSize windowSize)
 {
     GameInstance game(windowSize);
     const WindowDriver driver(game);
+    ScreenSaverHold screenSaverHold;
     Scenes::OnActiveSceneChanged.Add(Scope::Global(),
                                      [](int, int) { Stage::Current().GetTemplates().CompileInBackground(); });
     QGuiApplication::exec();

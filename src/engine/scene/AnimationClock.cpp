@@ -2,6 +2,8 @@
 
 #include "engine/core/FrameLoop.h"
 
+#include <QVariantAnimation>
+
 namespace Engine
 {
 
@@ -12,6 +14,12 @@ AnimationClock::AnimationClock()
         if (isRunning())
             advance();
     });
+
+    // While nothing runs but pauses, Qt stops its driver and times them by the system's clock. So something always
+    // runs.
+    auto* endless = new QVariantAnimation(this);
+    endless->setLoopCount(-1);
+    endless->start();
 }
 
 qint64 AnimationClock::elapsed() const

@@ -43,6 +43,8 @@ Database::Database(const std::filesystem::path& file) : _connection(nullptr, sql
 
     // Closing must not fold the log into the file: if the file is damaged, both are kept as they were found.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // The log's index then lives in memory instead of a file, so the database can be read when the disk is full.
+    Execute("PRAGMA locking_mode = EXCLUSIVE");
     Execute("PRAGMA journal_mode = WAL");
     Execute("PRAGMA synchronous = NORMAL");
     Execute("PRAGMA wal_autocheckpoint = 200");

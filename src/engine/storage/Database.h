@@ -24,7 +24,8 @@ struct DatabaseException : std::runtime_error
     bool damaged;
 };
 
-/// An SQLite file whose commits survive a kill. For one thread at a time. Failures throw `DatabaseException`.
+/// An SQLite file whose commits survive a kill. For one process and one thread at a time. Failures throw
+/// `DatabaseException`.
 class Database
 {
 public:

@@ -120,10 +120,20 @@ bool SetDatabaseAside(const std::filesystem::path& file)
     return true;
 }
 
+/// For a file that could not be made at the start. One that turns out to hold values is left alone: the run has not
+/// seen them, and what it wrote without them must not take their place.
+void OpenLate(Store& store)
+{
+    Database database(store.file);
+    if (!Load(database).empty())
+        throw DatabaseException("the file could not be read at the start", false);
+    store.database = std::move(database);
+}
+
 void Commit(Store& store)
 {
     if (!store.database)
-        throw DatabaseException("the file is not open", false);
+        OpenLate(store);
     store.database->Transaction([&] {
         for (const std::string& key : store.unsaved)
         {

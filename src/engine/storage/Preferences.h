@@ -18,7 +18,8 @@ class Preferences
 {
 public:
     /// Replaces what is in memory with the file's values. A damaged file is set aside and an empty one takes its place.
-    /// False if the file cannot be used at all; values then live in memory, and every `Save` fails.
+    /// False if the file cannot be used at all; values then live in memory, and `Save` fails until a new file can be
+    /// made.
     static bool Open(const std::filesystem::path& file);
 
     /// Saves, lets go of the file and forgets all values.

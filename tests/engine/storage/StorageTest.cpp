@@ -1,6 +1,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/storage/BuildSettings.h"
+#include "engine/storage/Database.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/ProtectedStore.h"
@@ -101,6 +102,42 @@ TEST(Preferences, AFullDiskIsReportedAndOutlasted)
     FrameLoop::Advance(2s);
     const FullDisk nothingLeftToWrite;
     EXPECT_TRUE(Preferences::Save());
+}
+
+TEST(Preferences, OpenedOnAFullDiskShowWhatWasSavedAndSaveOnceThereIsRoom)
+{
+    const TempFolder folder;
+    for (const int savedCoins : {0, 5}) // The first start, which has no file yet, and the second
+    {
+        {
+            const FullDisk full;
+            Preferences::Open(folder / "preferences.db");
+            EXPECT_EQ(Preferences::GetInt("coins"), savedCoins);
+            Preferences::SetInt("coins", savedCoins + 5);
+            EXPECT_FALSE(Preferences::Save());
+        }
+        EXPECT_TRUE(Preferences::Save());
+        Preferences::Close();
+    }
+}
+
+TEST(Preferences, ThatCouldNotBeReadAreNeverOverwritten)
+{
+    const TempFolder folder;
+    const fs::path file = folder / "preferences.db";
+    ASSERT_TRUE(Preferences::Open(file));
+    Preferences::SetInt("coins", 5000);
+    Preferences::Close();
+    {
+        Database lock(file);
+        lock.Execute("BEGIN EXCLUSIVE");
+        ASSERT_FALSE(Preferences::Open(file));
+    }
+    Preferences::SetInt("coins", 30);
+    EXPECT_FALSE(Preferences::Save());
+
+    ASSERT_TRUE(Preferences::Open(file));
+    EXPECT_EQ(Preferences::GetInt("coins"), 5000);
 }
 
 TEST(Preferences, ADamagedFileIsSetAsideUnchanged)

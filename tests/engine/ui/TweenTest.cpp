@@ -108,8 +108,13 @@ TEST_F(Tweens, OfATimelineFollowTheirKeysAndLeadToTheNext)
 
 TEST_F(Tweens, OfQmlFollowTheSteppedClock)
 {
-    QQuickItem* box = Load("Item { NumberAnimation on x { from: 0; to: 100; duration: 10000 } }");
-    FrameLoop::Advance(5s);
+    QQuickItem* box = Load(R"(Item {
+        SequentialAnimation on x {
+            PauseAnimation { duration: 20000 }
+            NumberAnimation { from: 0; to: 100; duration: 10000 }
+        }
+    })");
+    FrameLoop::Advance(25s);
     EXPECT_NEAR(box->x(), 50, 1);
 }
 

@@ -70,6 +70,28 @@ TEST_F(Login, SettlesEveryFieldByItsOwnRule)
     session.WaitUntil([] { return UserData::Instance().luckyCharmCount == 4; }, "the push");
 }
 
+TEST_F(Login, LetsTheBackendGiveCoinsButNotTakeThem)
+{
+    Boot();
+    AwaitUpdate();
+    AwaitAttribute("coins", UserData::START_COIN_COUNT);
+    // Over HTTPS a push comes with the answer to the next request.
+    const auto push = [&](int coins) {
+        backend.SetAttribute(user, "coins", coins);
+        UserData::Instance().skips.Increase(1);
+    };
+
+    push(4321);
+    session.WaitUntil([] { return UserData::Instance().coins == 4321; }, "the push");
+    Play("wait-text 4321 5");
+    Currency::Instance()->Add(10, "test");
+    AwaitAttribute("coins", 4331);
+
+    push(1);
+    AwaitAttribute("coins", 4331);
+    EXPECT_EQ(Currency::Instance()->Count(), 4331);
+}
+
 TEST_F(Login, ThatComesLateKeepsWhatWasEarnedMeanwhile)
 {
     backend.SetAttribute(user, "coins", 50);

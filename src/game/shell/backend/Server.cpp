@@ -63,6 +63,7 @@ Server::Server(AdService& adService, AnalyticsService& analyticsService)
     auth.AccountBindingCollision.Add(mScope, this, &Server::AuthOnAccountBindingCollision);
     auth.SetAutomaticallyBindCollisions(true);
 
+    // This early the configuration is seldom loaded, so the packaged tables are used and loading needs no network.
     using enum TablesConfig::VersionsResolution;
     TablesConfig::SetVersioning(AppConfig::GetVessraTablesUpdateEnabled() ? Default : ForceBuiltIn);
     InstantLoadTables();

@@ -11,9 +11,14 @@ namespace App
 
 using Corvana::Framework::AppAnalyticsFacade;
 
+int Currency::Count() const
+{
+    return UserData::Instance().coins;
+}
+
 void Currency::Init()
 {
-    Set(UserData::Instance().coins.Value());
+    Set(Count());
     UpdateUi();
 }
 
@@ -33,21 +38,21 @@ void Currency::Add(int value, const std::string& location)
 void Currency::AddGhostly(int value, const std::string& location)
 {
     Services::AnalyticsService()->TrackCurrencyIncreased(location, value);
-    _count += value;
-    ApplyValue();
+    UserData::Instance().coins.Increase(value);
+    _count = Count();
 }
 
 void Currency::Remove(int value, const std::string& location)
 {
     Services::AnalyticsService()->TrackCurrencyDecreased(location, value);
-    Set(_count - value);
+    Set(Count() - value);
     if (AppAnalyticsFacade::Available())
         AppAnalyticsFacade::LogEvent("spend_virtual_currency", location, value);
 }
 
 void Currency::UpdateUi() const
 {
-    EventController::Invoke(EventMessage::OnCurrencyCountChanged, _count);
+    EventController::Invoke(EventMessage::OnCurrencyCountChanged, Count());
 }
 
 void Currency::ApplyValue() const
@@ -55,11 +60,16 @@ void Currency::ApplyValue() const
     UserData::Instance().coins.SetValue(_count);
 }
 
-// A purchase can be credited before the menu calls `Init`, and must be added to the saved coins.
 void Currency::OnCreated()
 {
     sInstance = this;
-    _count = UserData::Instance().coins.Value();
+    _count = Count();
+}
+
+void Currency::OnFrame()
+{
+    if (_count != Count())
+        Set(Count());
 }
 
 void Currency::OnDestroyed()

@@ -7,8 +7,9 @@
 namespace App
 {
 
-/// The player's coins. Every change is saved in the player's data, and all but a ghostly one are announced as
-/// `EventMessage::OnCurrencyCountChanged`. A location is the label that analytics files the change under.
+/// The player's coins. The balance is that of `UserData`, which the backend can raise at any time. Every change but a
+/// ghostly one is announced as `EventMessage::OnCurrencyCountChanged`. A location is the label that analytics files the
+/// change under.
 class Currency : public Engine::Component
 {
     Q_OBJECT
@@ -24,10 +25,10 @@ public:
     /// Null outside the main scene.
     static Currency* Instance() { return sInstance; }
 
-    int Count() const { return _count; }
-    bool IsEnough(int value) const { return _count >= value; }
+    int Count() const;
+    bool IsEnough(int value) const { return Count() >= value; }
 
-    /// Takes the balance from the player's data again.
+    /// Announces the balance to counters that have just been set up.
     void Init();
     void Set(int value);
     void Add(int value, const std::string& location);
@@ -36,17 +37,20 @@ public:
     /// The balance may go below 0: ask `IsEnough` first.
     void Remove(int value, const std::string& location);
     void UpdateUi() const;
-    void ApplyValue() const;
 
 protected:
     /// Early, so that the rest of the scene finds the balance as it is created.
     int CreationPriority() const override { return -100; }
     void OnCreated() override;
+    void OnFrame() override;
     void OnDestroyed() override;
 
 private:
+    void ApplyValue() const;
+
     static inline Currency* sInstance = nullptr;
 
+    /// The balance as this last left it. Any difference is the backend's doing, and has yet to be announced.
     int _count = 0;
 };
 

@@ -53,6 +53,7 @@ struct PreferenceKeys
     static constexpr Key FIRST_SESSION_STARTED_TIMESTAMP = "FirstSessionStartedTimestamp";
 
     // Reserved: nothing reads or writes these.
+    static constexpr Key APP_ANALYTICS_DEBUG = "AppAnalyticsDebug";
     static constexpr Key SUBSCRIPTION_SHOWN = "SubscribtionShown";
     static constexpr Key STUTTERS_INFO = "StuttersInfo";
     static constexpr Key MINE_TUTORIAL_STEP = "MineTutorialStep";

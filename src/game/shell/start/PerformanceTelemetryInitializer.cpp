@@ -1,6 +1,7 @@
 #include "game/shell/start/PerformanceTelemetryInitializer.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/Screen.h"
 #include "engine/scene/Objects.h"
 #include "engine/scene/Scenes.h"
 #include "sdk/Installed.h"
@@ -21,6 +22,7 @@ void PerformanceTelemetryInitializer::OnFirstRun()
     Console::Info("Performance telemetry started with code " + std::to_string(static_cast<int>(sTuner->Start())));
     sTuner->OnUploaded.Add(GetScope(),
                            [](const std::string& request) { Console::Info("Telemetry uploaded: " + request); });
+    Engine::Screen::SetNeverSleeps(true);
 }
 
 }
