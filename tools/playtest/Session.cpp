@@ -36,13 +36,19 @@ constexpr QSize DEFAULT_SIZE{540, 960};
 constexpr auto WORKER_PATIENCE = 3s;
 constexpr auto LAST_CHANCE = 3s;
 constexpr auto NAP = 200us;
-/// Nothing tells whether a socket is about to deliver, so online each frame leaves the network this much real time.
+/// Nothing tells whether a socket is about to deliver, so with one each frame leaves the network this much real time.
 /// Without it the game's time-outs would be over before the backend had seen the request.
 constexpr auto ONLINE_PACE = 500us;
 
 std::optional<Json> ReadJson(const std::filesystem::path& file)
 {
     return ParseJson(ReadFile(file).value_or(""));
+}
+
+bool MayUseSockets(const Setup& setup)
+{
+    return !setup.SettingsFile.empty() || setup.Config.contains("vessraUdpHost") ||
+           setup.Config.contains("vessraWssUrl");
 }
 
 bool WorkersAreIdle()
@@ -117,7 +123,7 @@ void Session::Step()
 {
     Game().Step(FrameLoop::FRAME);
     AwaitWorkers();
-    if (_backend)
+    if (_backend && MayUseSockets(_setup))
         std::this_thread::sleep_for(ONLINE_PACE);
     _log.ThrowOnException();
 }
