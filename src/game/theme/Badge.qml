@@ -8,6 +8,8 @@ Slab {
     property color fill: Theme.red
     property alias term: caption.term
     property alias text: caption.text
+    // Keeps a text that has to shrink off the rim.
+    property real inset
 
     implicitWidth: Math.max(height, caption.implicitWidth + height * 0.4)
     implicitHeight: 64
@@ -24,7 +26,7 @@ Slab {
 
     Title {
         id: caption
-        anchors.fill: parent
+        anchors { fill: parent; leftMargin: badge.inset; rightMargin: badge.inset }
         font.pixelSize: badge.height * 0.58
         outlineColor: Theme.outlineOn(badge.fill)
     }

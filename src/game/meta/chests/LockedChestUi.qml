@@ -119,9 +119,11 @@ LockedChest {
             duration: 2.4
             loops: true
             Track {
+                readonly property real start: chest.turn * 0.4
+
                 target: body
                 property: "rotation"
-                times: [0.1, 0.2, 0.3, 0.4, 0.5].map(time => time + chest.turn * 0.4)
+                times: [start + 0.1, start + 0.2, start + 0.3, start + 0.4, start + 0.5]
                 values: [0, -5, 5, -3, 0]
             }
         }

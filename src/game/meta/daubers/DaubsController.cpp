@@ -1,6 +1,7 @@
 #include "game/meta/daubers/DaubsController.h"
 
 #include "engine/scene/Geometry.h"
+#include "engine/scene/Published.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Popups.h"
 #include "engine/ui/Tween.h"
@@ -10,8 +11,6 @@
 #include "game/shell/audio/AudioController.h"
 #include "game/shell/config/AppConfig.h"
 #include "game/shell/player/UserData.h"
-
-#include <QPointer>
 
 #include <array>
 
@@ -30,7 +29,7 @@ constexpr float ADMIRE_SECONDS = 0.9f;
 constexpr float FLY_SECONDS = 0.55f;
 constexpr double ARRIVAL_SCALE = 0.25;
 
-QPointer<DaubsController> instance;
+Published<DaubsController> instance;
 
 /// The level that counts for a map's set: 0 while the map is closed.
 int CollectionLevel(int map)
@@ -46,12 +45,12 @@ int CollectionLevel(int map)
 
 DaubsController* DaubsController::Instance()
 {
-    return instance && instance->IsAlive() ? instance.data() : nullptr;
+    return instance.Get();
 }
 
 void DaubsController::OnCreated()
 {
-    instance = this;
+    instance.Set(this);
 }
 
 void DaubsController::OnEnabled()

@@ -29,11 +29,6 @@ GalleryLockedPopup {
             args: [root.galleryLevel]
         }
 
-        Button {
-            objectName: "OkButton"
-            anchors.horizontalCenter: parent.horizontalCenter
-            term: "GALLERY_GOT_IT"
-            onClicked: root.HidePopup()
-        }
+        OkButton { term: "GALLERY_GOT_IT"; onClicked: root.HidePopup() }
     }
 }

@@ -36,11 +36,6 @@ HideOnBackPressedPopup {
         Step { width: frame.contentWidth; icon: "items/puzzle"; term: "PUZZLE_INFO_OPEN" }
         Step { width: frame.contentWidth; icon: "icons/gallery"; term: "PUZZLE_INFO_COLLECT" }
 
-        Button {
-            objectName: "OkButton"
-            anchors.horizontalCenter: parent.horizontalCenter
-            term: "GALLERY_GOT_IT"
-            onClicked: root.HidePopup()
-        }
+        OkButton { term: "GALLERY_GOT_IT"; onClicked: root.HidePopup() }
     }
 }

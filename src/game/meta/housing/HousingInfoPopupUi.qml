@@ -14,11 +14,6 @@ HousingInfoPopup {
         RoomPicture { asset: root.roomImage }
         Label { width: frame.contentWidth; term: "HOUSING_INFO_TEXT" }
 
-        Button {
-            objectName: "OkButton"
-            anchors.horizontalCenter: parent.horizontalCenter
-            term: "BTN_CONTINUE"
-            onClicked: root.OnButtonClosePressed()
-        }
+        OkButton { onClicked: root.OnButtonClosePressed() }
     }
 }

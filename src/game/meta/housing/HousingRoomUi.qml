@@ -43,7 +43,13 @@ HousingRoom {
                 onAppearingChanged: appearing ? entrance.start() : entrance.complete()
 
                 Art { id: flash; anchors.centerIn: parent; width: 700; height: width; visible: opacity > 0; opacity: 0; name: "decor/glow" }
-                Picture { id: figure; width: spot.width; height: spot.height; image: spot.furniture.image; transformOrigin: Item.Bottom }
+                Picture {
+                    id: figure
+                    width: spot.width
+                    height: spot.height
+                    image: spot.furniture.image // qmllint disable type property
+                    transformOrigin: Item.Bottom
+                }
                 Sparkles { anchors.fill: parent; visible: entrance.running && figure.opacity === 1; count: 9; size: 90 }
 
                 SequentialAnimation {

@@ -15,11 +15,6 @@ HousingSecondRoomPopup {
         RoomPicture { asset: root.roomImage }
         Label { width: frame.contentWidth; term: "HOUSING_SECOND_ROOM_TEXT" }
 
-        Button {
-            objectName: "OkButton"
-            anchors.horizontalCenter: parent.horizontalCenter
-            term: "BTN_CONTINUE"
-            onClicked: root.OnButtonClosePressed()
-        }
+        OkButton { onClicked: root.OnButtonClosePressed() }
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Waits.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Objects.h"
+#include "engine/scene/Published.h"
 #include "engine/ui/Popups.h"
 #include "game/meta/housing/HousingGnome.h"
 #include "game/meta/housing/HousingInfoPopup.h"
@@ -16,8 +17,6 @@
 #include "game/shell/events/EventController.h"
 #include "game/shell/services/Services.h"
 
-#include <QPointer>
-
 #include <cmath>
 
 using namespace Engine;
@@ -28,7 +27,7 @@ namespace App
 namespace
 {
 
-QPointer<HousingView> instance;
+Published<HousingView> instance;
 
 DownloadableAssetsService& Assets()
 {
@@ -39,12 +38,12 @@ DownloadableAssetsService& Assets()
 
 HousingView* HousingView::Instance()
 {
-    return instance && instance->IsAlive() ? instance.data() : nullptr;
+    return instance.Get();
 }
 
 void HousingView::LinkInstance()
 {
-    instance = this;
+    instance.Set(this);
 }
 
 int HousingView::ChestGoal()

@@ -22,11 +22,6 @@ MineLockedPopup {
 
         Label { width: frame.contentWidth; term: "MINE_LOCKED_WINDOW_NOTE"; args: [root.level] }
 
-        Button {
-            objectName: "OkButton"
-            anchors.horizontalCenter: parent.horizontalCenter
-            term: "BTN_CONTINUE"
-            onClicked: root.OnButtonClosePressed()
-        }
+        OkButton { onClicked: root.OnButtonClosePressed() }
     }
 }

@@ -32,18 +32,19 @@ ToggleBase {
             clip: true
 
             Art {
+                id: preview
                 y: -20
                 width: window.width
                 height: width * implicitHeight / implicitWidth
                 name: "map/" + item.landscape + "/preview"
                 tint: item.locked ? "#70281a3c" : "transparent"
 
-                SequentialAnimation on y {
+                SequentialAnimation {
                     running: item.floating && !item.locked
                     loops: Animation.Infinite
 
-                    NumberAnimation { to: -520; duration: 8000; easing.type: Easing.InOutSine }
-                    NumberAnimation { to: -20; duration: 8000; easing.type: Easing.InOutSine }
+                    NumberAnimation { target: preview; property: "y"; to: -520; duration: 8000; easing.type: Easing.InOutSine }
+                    NumberAnimation { target: preview; property: "y"; to: -20; duration: 8000; easing.type: Easing.InOutSine }
                 }
             }
         }

@@ -1,12 +1,11 @@
 #include "game/meta/lands/TicketsController.h"
 
+#include "engine/scene/Published.h"
 #include "engine/ui/Popups.h"
 #include "game/meta/lands/MapButton.h"
 #include "game/meta/menu/MainMenuController.h"
 #include "game/shell/config/AppConfig.h"
 #include "game/shell/player/UserData.h"
-
-#include <QPointer>
 
 using namespace Engine;
 
@@ -18,18 +17,18 @@ namespace
 
 constexpr int DEBUG_TICKETS_SHORT = 10;
 
-QPointer<TicketsController> instance;
+Published<TicketsController> instance;
 
 }
 
 TicketsController* TicketsController::Instance()
 {
-    return instance && instance->IsAlive() ? instance.data() : nullptr;
+    return instance.Get();
 }
 
 void TicketsController::OnCreated()
 {
-    instance = this;
+    instance.Set(this);
 }
 
 bool TicketsController::IsUseAltIcons()

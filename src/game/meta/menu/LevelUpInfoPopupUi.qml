@@ -41,11 +41,6 @@ LevelUpInfoPopup {
             }
         }
 
-        Button {
-            objectName: "OkButton"
-            anchors.horizontalCenter: parent.horizontalCenter
-            term: "LEVEL_INFO_OK"
-            onClicked: root.HidePopup()
-        }
+        OkButton { term: "LEVEL_INFO_OK"; onClicked: root.HidePopup() }
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/core/platform/Platform.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Objects.h"
+#include "engine/scene/Published.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Popups.h"
 #include "game/meta/gallery/GalleryController.h"
@@ -32,6 +33,7 @@
 #include "game/shell/player/UserData.h"
 #include "game/shell/prefs/PreferenceKeys.h"
 #include "game/shell/purchases/IAPService.h"
+#include "game/shell/purchases/ShopProductsConfig.h"
 #include "game/shell/services/Services.h"
 
 using namespace Engine;
@@ -45,7 +47,7 @@ namespace
 constexpr float LEVEL_BAR_SECONDS = 0.2f;
 constexpr const char* PURCHASE_LOCATION = "MainMenu";
 
-QPointer<MainMenuController> instance;
+Published<MainMenuController> instance;
 
 void ShowPopup(QQmlComponent* source)
 {
@@ -65,12 +67,12 @@ MainMenuController::~MainMenuController() = default;
 
 MainMenuController* MainMenuController::Instance()
 {
-    return instance && instance->IsAlive() ? instance.data() : nullptr;
+    return instance.Get();
 }
 
 void MainMenuController::OnCreated()
 {
-    instance = this;
+    instance.Set(this);
     mCoinsForSale = !AppDataContainer::Instance().IsChinaBuild();
     mMenuView->OnShowStarted.Add(this, &MainMenuController::OnMainMenuComing);
     mMenuView->OnShowFinished.Add(this, &MainMenuController::OnMainMenuShown);
@@ -341,7 +343,7 @@ void MainMenuController::OnCoinsWidgetButtonPressed()
 void MainMenuController::OnBuyCoinsButtonPressed()
 {
     if (!mLevelUp)
-        BuyIAP("bingo_coins_1000", PURCHASE_LOCATION);
+        BuyIAP(ShopProductsConfig::SKU_COINS_1000, PURCHASE_LOCATION);
 }
 
 void MainMenuController::ShowRemoveAdsPopup(bool addToQueue)
@@ -356,7 +358,7 @@ void MainMenuController::OnRemoveAdsButtonPressed()
     if (AppConfig::GetSkipsEnabled())
         ShowRemoveAdsPopup(true);
     else
-        BuyIAP("bingo_disableads", PURCHASE_LOCATION);
+        BuyIAP(ShopProductsConfig::SKU_DISABLE_ADS, PURCHASE_LOCATION);
 }
 
 void MainMenuController::OnVipButtonPressed()

@@ -2,6 +2,7 @@
 
 #include "engine/core/Waits.h"
 #include "engine/scene/Objects.h"
+#include "engine/scene/Published.h"
 #include "engine/ui/Popups.h"
 #include "game/meta/menu/MainMenuController.h"
 #include "game/meta/offers/RemoveAdsPopup.h"
@@ -31,7 +32,7 @@ namespace
 
 constexpr auto IDLE_CHECK_INTERVAL = 500ms;
 
-QPointer<SpecialOfferController> instance;
+Published<SpecialOfferController> instance;
 
 SpecialOfferRewards ConfiguredRewards()
 {
@@ -51,14 +52,14 @@ bool IsMenuIdle()
 
 SpecialOfferController* SpecialOfferController::Instance()
 {
-    return instance && instance->IsAlive() ? instance.data() : nullptr;
+    return instance.Get();
 }
 
 void SpecialOfferController::OnCreated()
 {
     if (SpecialOfferController* older = Instance())
         Destroy(older);
-    instance = this;
+    instance.Set(this);
     EventController::AddListener(EventMessage::OnAdsDisabled, this, &SpecialOfferController::OnAdsDisabled);
 }
 

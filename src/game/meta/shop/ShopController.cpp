@@ -3,6 +3,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Objects.h"
+#include "engine/scene/Published.h"
 #include "engine/ui/Popups.h"
 #include "game/meta/menu/MainMenuController.h"
 #include "game/meta/offers/RemoveAdsPopup.h"
@@ -32,7 +33,7 @@ namespace
 
 constexpr const char* LOCATION = "ShopPopup";
 
-QPointer<ShopController> instance;
+Published<ShopController> instance;
 
 bool IsSkipsGiftDue()
 {
@@ -45,7 +46,7 @@ bool IsSkipsGiftDue()
 
 ShopController* ShopController::Instance()
 {
-    return instance && instance->IsAlive() ? instance.data() : nullptr;
+    return instance.Get();
 }
 
 void ShopController::OnCreated()
@@ -55,7 +56,7 @@ void ShopController::OnCreated()
         Services::IAPService()->OnDelivered.Remove(older, &ShopController::OnPurchaseSuccess);
         Destroy(older);
     }
-    instance = this;
+    instance.Set(this);
     Services::IAPService()->OnDelivered.Add(this, &ShopController::OnPurchaseSuccess);
 }
 

@@ -10,11 +10,11 @@ ShopPopupItem {
     property bool removesAds
 
     objectName: sku
-    width: 276
+    width: 268
     height: 490
 
     Card { id: card; anchors.fill: parent }
-    Art { anchors.centerIn: goods; width: 270; height: width; name: "decor/rays" }
+    Art { anchors.centerIn: goods; width: 262; height: width; name: "decor/rays" }
     Art { id: goods; anchors.horizontalCenter: parent.horizontalCenter; y: 40; width: 246; height: 230 }
 
     Digits {
@@ -44,8 +44,9 @@ ShopPopupItem {
         visible: pack.removesAds
         anchors.horizontalCenter: parent.horizontalCenter
         y: -24
-        width: pack.width - 10
+        width: pack.width
         height: 62
+        inset: 16
         text: "+ " + Tr.text("MENU_NO_ADS")
     }
 }

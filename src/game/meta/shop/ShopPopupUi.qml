@@ -11,7 +11,7 @@ ShopPopup {
         id: frame
         popup: root
         term: "MENU_SHOP"
-        panelWidth: 990
+        panelWidth: 966
         spacing: 26
         onCloseClicked: root.OnButtonClosePressed()
 

@@ -18,11 +18,6 @@ WheelHelpPopup {
         HelpRow { icon: "items/bingo"; term: "WHEEL_HELP_POINTS" }
         HelpRow { id: clover; objectName: "CharmHelp"; icon: "items/clover"; term: "WHEEL_HELP_CHARM" }
 
-        Button {
-            objectName: "OkButton"
-            anchors.horizontalCenter: parent.horizontalCenter
-            term: "BTN_CONTINUE"
-            onClicked: root.OnButtonClosePressed()
-        }
+        OkButton { onClicked: root.OnButtonClosePressed() }
     }
 }

@@ -16,6 +16,7 @@
 #include "game/shell/events/EventController.h"
 #include "game/shell/notifications/NotificationsManager.h"
 #include "game/shell/prefs/PlayerPrefsHelper.h"
+#include "game/shell/purchases/ShopProductsConfig.h"
 #include "game/shell/services/Services.h"
 
 #include <utility>
@@ -115,12 +116,12 @@ void WinPopup::OnRemoveAdsButtonPressed()
     if (AppConfig::GetSkipsEnabled())
         MainMenuController::Instance()->ShowRemoveAdsPopup(false);
     else
-        MainMenuController::Instance()->BuyIAP("bingo_disableads", LOCATION);
+        MainMenuController::Instance()->BuyIAP(ShopProductsConfig::SKU_DISABLE_ADS, LOCATION);
 }
 
 void WinPopup::OnBuyCoinsButtonPressed()
 {
-    MainMenuController::Instance()->BuyIAP("bingo_coins_1000", LOCATION);
+    MainMenuController::Instance()->BuyIAP(ShopProductsConfig::SKU_COINS_1000, LOCATION);
 }
 
 void WinPopup::OnShopButtonPressed()
@@ -130,7 +131,8 @@ void WinPopup::OnShopButtonPressed()
 
 void WinPopup::OnPurchaseSuccess(const std::string& id)
 {
-    if (!mHiding && (id == "bingo_disableads" || id == "bingo_offer2" || id == "bingo_coins_1000"))
+    if (!mHiding && (id == ShopProductsConfig::SKU_DISABLE_ADS || id == ShopProductsConfig::SKU_REMOVE_ADS_ALT ||
+                     id == ShopProductsConfig::SKU_COINS_1000))
         Refresh(false);
 }
 

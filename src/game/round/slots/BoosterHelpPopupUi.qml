@@ -19,11 +19,6 @@ HideOnBackPressedPopup {
         HelpRow { icon: "items/star-x2"; term: "SLOTS_HELP_STAR_X2" }
         HelpRow { icon: "items/bingo"; term: "SLOTS_HELP_BINGO" }
 
-        Button {
-            objectName: "OkButton"
-            anchors.horizontalCenter: parent.horizontalCenter
-            term: "BTN_CONTINUE"
-            onClicked: root.OnButtonClosePressed()
-        }
+        OkButton { onClicked: root.OnButtonClosePressed() }
     }
 }

@@ -14,6 +14,7 @@
 #include "game/shell/currency/Currency.h"
 #include "game/shell/events/EventController.h"
 #include "game/shell/prefs/PlayerPrefsHelper.h"
+#include "game/shell/purchases/ShopProductsConfig.h"
 #include "game/shell/services/Services.h"
 #include "monetization/analytics/app/AppAnalyticsFacade.h"
 #include "sdk/AppAnalytics.h"
@@ -134,7 +135,8 @@ void BoosterSlotsPopup::OnRemoveAdsOfferButtonPressed()
 
 void BoosterSlotsPopup::OnPurchaseSuccess(const std::string& sku)
 {
-    if (sku == "bingo_offer" || sku == "bingo_offer2" || sku == "bingo_offer3")
+    if (sku == ShopProductsConfig::SKU_SPECIAL_OFFER || sku == ShopProductsConfig::SKU_REMOVE_ADS_ALT ||
+        sku == ShopProductsConfig::SKU_REMOVE_ADS_ALT_DISCOUNT)
         SetupOfferButton();
     mLuckyCharm->Refresh();
     // The special offer's coins are credited unannounced.
@@ -160,7 +162,7 @@ void BoosterSlotsPopup::OnSkipsCoinsButtonPressed()
 
 void BoosterSlotsPopup::OnBuyCoinsButtonPressed()
 {
-    MainMenuController::Instance()->BuyIAP("bingo_coins_1000", LOCATION);
+    MainMenuController::Instance()->BuyIAP(ShopProductsConfig::SKU_COINS_1000, LOCATION);
 }
 
 void BoosterSlotsPopup::OnCoinsWidgetPressed()

@@ -5,13 +5,14 @@
 #include "game/shell/adbreak/AdBreakController.h"
 #include "game/shell/config/AppConfig.h"
 #include "game/shell/events/EventController.h"
+#include "game/shell/purchases/ShopProductsConfig.h"
 
 namespace App
 {
 namespace
 {
 
-constexpr const char* REMOVE_ADS_SKU = "bingo_disableads";
+constexpr const char* REMOVE_ADS_SKU = ShopProductsConfig::SKU_DISABLE_ADS;
 
 }
 

@@ -23,11 +23,6 @@ HideOnBackPressedPopup {
 
         Label { width: frame.contentWidth; term: "NO_VIDEO_TEXT" }
 
-        Button {
-            objectName: "OkButton"
-            anchors.horizontalCenter: parent.horizontalCenter
-            term: "NO_VIDEO_OK"
-            onClicked: root.OnButtonClosePressed()
-        }
+        OkButton { term: "NO_VIDEO_OK"; onClicked: root.OnButtonClosePressed() }
     }
 }
