@@ -1,3 +1,4 @@
+#include "game/meta/daubers/DaubsController.h"
 #include "game/meta/lands/TicketsController.h"
 #include "game/shell/RunningGame.h"
 #include "game/shell/player/UserData.h"
@@ -45,6 +46,16 @@ TEST_F(Lands, TheLastTicketsBlockTheMenuUntilTheChoiceOpens)
     TicketsController::Instance()->SetTicketsValue(503);
     Play(
         "wait ChooseMapPopup\n expect LandsButtonFxDone 1\n wait ChooseMapPopup/CloseButton\n back\n wait StartButton");
+}
+
+TEST_F(Lands, ADauberThatArrivesBeforeTheLastTicketsLeavesTheMenuBlocked)
+{
+    OpenMenuWith(495);
+    Credit(5);
+    DaubsController::Instance()->PlayGetDauberAnimation(5);
+    Play("wait NewDauber\n wait-gone NewDauber\n expect-hidden ChooseMapPopup");
+    EXPECT_FALSE(MenuTakesTaps());
+    Play("wait ChooseMapPopup/CloseButton\n back\n wait StartButton");
 }
 
 TEST_F(Lands, TicketsThatCannotUnlockThemDoNotBlockTheMenu)

@@ -6,6 +6,7 @@
 #include "engine/ui/Popups.h"
 #include "engine/ui/Tween.h"
 #include "game/meta/daubers/DauberSets.h"
+#include "game/meta/lands/TicketsController.h"
 #include "game/meta/menu/MainMenuController.h"
 #include "game/round/level/UserLevelController.h"
 #include "game/shell/audio/AudioController.h"
@@ -34,9 +35,9 @@ Published<DaubsController> instance;
 /// The level that counts for a map's set: 0 while the map is closed.
 int CollectionLevel(int map)
 {
-    const UserData& user = UserData::Instance();
-    if (map >= FIRST_LANDS_MAP && user.landsTicketsCount < AppConfig::GetLandsTicketsTotal())
+    if (map >= FIRST_LANDS_MAP && !TicketsController::AreLandsOpen())
         return 0;
+    const UserData& user = UserData::Instance();
     const std::array points{&user.bingoPoints, &user.bingoPointsAlt, &user.bingoPointsThree, &user.bingoPointsFour};
     return UserLevelController::GetLevel(points[map - 1]->Value(), map);
 }
@@ -151,7 +152,9 @@ void DaubsController::OnDauberArrived()
     emit changed();
     emit dauberArrived();
     AudioController::PlaySound("Collect");
-    MainMenuController::Instance()->SetInteractable(true);
+    // The same round may have won the lands' last tickets, which take longer and release the menu themselves.
+    if (!TicketsController::Instance()->IsBlockingMenu())
+        MainMenuController::Instance()->SetInteractable(true);
 }
 
 }

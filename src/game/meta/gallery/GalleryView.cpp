@@ -7,6 +7,7 @@
 #include "game/meta/gallery/GalleryController.h"
 #include "game/meta/gallery/GalleryPictureToggle.h"
 #include "game/meta/gallery/ImagePreloader.h"
+#include "game/meta/lands/TicketsController.h"
 #include "game/meta/menu/MainMenuController.h"
 #include "game/shell/ads/AdService.h"
 #include "game/shell/config/AppConfig.h"
@@ -39,7 +40,7 @@ constexpr int RowPosition(int picture)
 
 bool AreLandsOpen()
 {
-    return AppConfig::GetLandsEnabled() && UserData::Instance().landsTicketsCount >= AppConfig::GetLandsTicketsTotal();
+    return AppConfig::GetLandsEnabled() && TicketsController::AreLandsOpen();
 }
 
 }

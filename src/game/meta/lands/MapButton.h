@@ -31,6 +31,7 @@ public:
     void SetTicketsValue(int value);
     void ShowIncomeAnim(int count);
     void ResetButtonTickets();
+    bool IsBlockingMenu() const { return mMenuBlocked; }
 
     Q_INVOKABLE void OnPressed() { mCallback(); }
 

@@ -57,6 +57,11 @@ void TicketsController::ResetButtonTickets()
     mMapButton->ResetButtonTickets();
 }
 
+bool TicketsController::IsBlockingMenu() const
+{
+    return mMapButton->IsBlockingMenu();
+}
+
 void TicketsController::ShowTicketIncomeAnim(int count)
 {
     if (mMapButton->isVisible())

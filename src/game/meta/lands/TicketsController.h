@@ -34,6 +34,8 @@ public:
     void Init();
     /// Cuts the counting of tickets short, as a round starts.
     void ResetButtonTickets();
+    /// True from when the tickets that open the lands set off until the choice of maps appears.
+    bool IsBlockingMenu() const;
     /// Counts up tickets that have just been credited.
     void ShowTicketIncomeAnim(int count);
     void SetTicketsValue(int value);
