@@ -27,7 +27,7 @@ ShopPopup {
             ShopPopupItemUi { sku: "bingo_coins_5000"; picture: "shop/coins-large"; color: "#6cc0f4"; removesAds: root.adsIconsShown }
         }
 
-        Label { width: frame.contentWidth; height: 96; term: "SHOP_SKIPS_TEXT" }
+        Label { width: frame.contentWidth; height: 96; wrapMode: Text.NoWrap; term: "SHOP_SKIPS_TEXT" }
 
         Row {
             spacing: 11
