@@ -12,10 +12,10 @@
 #include "game/round/flow/RoundContext.h"
 #include "game/round/tutorial/RoundTutorial.h"
 #include "game/shell/adbreak/AdBreakController.h"
+#include "game/round/rewards/OwedPrize.h"
 #include "game/shell/ads/AdService.h"
 #include "game/shell/analytics/AnalyticsService.h"
 #include "game/shell/config/AppConfig.h"
-#include "game/shell/currency/Currency.h"
 #include "game/shell/notifications/NotificationsManager.h"
 #include "game/shell/player/UserData.h"
 #include "game/shell/prefs/PlayerPrefsHelper.h"
@@ -140,8 +140,7 @@ void GameController::ExitLevel()
 
     if (mRound->mTutorial)
     {
-        Currency::Instance()->Add(mLevelCoins, "Tutorial");
-        UserData::Instance().IncreaseBingoPoints(mLevelBingoPoints);
+        OwedPrize::Promise({.Coins = mLevelCoins, .BingoPoints = mLevelBingoPoints}, "Tutorial").Pay();
         mScreen->Tutorial->ShowGameDone();
     }
     else if (!(Finished() && HasRewards() && Popups::Show("WinPopup", true)))

@@ -75,17 +75,20 @@ TEST_F(PostRound, GiftsAssembleHousingItemsPartByPart)
     const struct
     {
         int Items, Parts, ItemsAfter, PartsAfter;
+        std::vector<std::string> Popups;
     } cases[] = {
-        {0, 0, 1, 0}, {1, 0, 1, 1}, {1, 1, 2, 0}, {9, 9, 10, 0}, {19, 9, 20, 0}, {20, 0, 20, 0},
+        {0, 0, 1, 0, {"ArtifactWindowComplete"}},   {1, 0, 1, 1, {"ArtifactWindowParts"}},
+        {1, 1, 2, 0, {"ArtifactWindowComplete"}},   {9, 9, 10, 0, {"ArtifactWindowComplete"}},
+        {19, 9, 20, 0, {"ArtifactWindowComplete"}}, {20, 0, 20, 0, {}},
     };
-    for (const auto& [items, parts, itemsAfter, partsAfter] : cases)
+    for (const auto& [items, parts, itemsAfter, partsAfter, popups] : cases)
     {
         SCOPED_TRACE(testing::Message() << items << " items and " << parts << " parts");
         Player().housingItemsCollected.SetValue(items);
         Player().housingItemPartsCollected.SetValue(parts);
         Round().mLevelGifts = 2;
 
-        ReturnToMenu();
+        EXPECT_EQ(ReturnToMenu(), popups);
         EXPECT_EQ(Player().housingItemsCollected, itemsAfter);
         EXPECT_EQ(Player().housingItemPartsCollected, partsAfter);
         EXPECT_EQ(Round().mLevelGifts, 0);

@@ -1,3 +1,4 @@
+#include "game/meta/menu/PostRoundSteps.h"
 #include "game/round/MenuFixture.h"
 #include "game/round/level/UserLevelController.h"
 #include "game/round/rewards/OwedPrize.h"
@@ -82,6 +83,39 @@ TEST_F(RewardPopups, ALevelWhosePiecesCannotBeWorkedOutStillPaysItsCoins)
     Play("expect-hidden WonPieces\n tap DoublePress\n wait-gone NewLevelPopup");
     EXPECT_EQ(Player().coins, 100 + 2 * UserLevelController::GetLevelFinishReward(6));
     EXPECT_EQ(Player().skips, 0);
+}
+
+TEST_F(RewardPopups, TheNextStartOwesOnlyWhatWasNotSpent)
+{
+    OpenAtLevelSix("set Persistent_skips 1\n set Persistent_landsTicketsCount 5");
+    Win({.mLevelKeys = 1, .mLevelGifts = 1, .mLevelTickets = 3});
+    Play("tap DoublePress\n tap WinPopup/Take\n wait LockedChestsPopup/Open\n expect LeftoverKeys 2");
+    Play("tap Chest#1/Open\n expect LeftoverKeys 1\n expect LeftoverGifts 1\n expect LeftoverTickets 3");
+
+    Play("rounds 0\n advance 4");
+    const int coins = Player().coins;
+    PostRoundSteps::PayLeftovers();
+    EXPECT_EQ(Player().coins, coins);
+    EXPECT_EQ(Player().landsTicketsCount, 8);
+    EXPECT_EQ(Player().housingItemsCollected, 1);
+    EXPECT_EQ(Player().housingItemPartsCollected, 0);
+}
+
+TEST_F(RewardPopups, EachLevelPaysOnceWhetherOrNotItWasCelebrated)
+{
+    OpenAtLevelSix();
+    OwedPrize::Promise({.BingoPoints = UserLevelController::GetLevelPoints(8) - 12}, "Test").Pay();
+    Menu().Show();
+    Play("advance 0.3");
+    // As a purchase would, while the bar still fills.
+    Menu().Refresh(true, false);
+    Play("wait NewLevelPopup/Take\n tap NewLevelPopup/Take\n advance 1.5");
+    const int seventh = UserLevelController::GetLevelFinishReward(7);
+    EXPECT_EQ(Player().userLevel, 7);
+    EXPECT_EQ(Player().coins, 100 + seventh);
+
+    OwedPrize::PayLeftovers();
+    EXPECT_EQ(Player().coins, 100 + seventh + UserLevelController::GetLevelFinishReward(8));
 }
 
 TEST_F(RewardPopups, AnOwedPrizeIsPaidOnceAndToTheMapThatWonIt)

@@ -7,6 +7,7 @@
 #include "game/meta/menu/MainMenuController.h"
 #include "game/round/GameController.h"
 #include "game/round/rewards/PuzzleStep.h"
+#include "game/round/rewards/RoundLeftovers.h"
 #include "game/shell/analytics/AnalyticsService.h"
 #include "game/shell/config/AppConfig.h"
 #include "game/shell/player/UserData.h"
@@ -52,7 +53,9 @@ void LockedChestsPopup::OnChestPressed(int index)
     if (Keys() <= 0 || !mOpenedChests.insert(index).second)
         return;
 
-    --GameController::Instance()->mLevelKeys;
+    RoundTotals& won = *GameController::Instance();
+    --won.mLevelKeys;
+    RoundLeftovers::Note(won);
     const ChestPrize prize = ChestPrizes::Draw(mPrizeWeights, AppConfig::GetLuckyCharmEnabled());
     mChests[index]->FillChestPrize(prize);
     GetScope().Run(DelayedGeneratePrize(mChests[index], prize));

@@ -7,10 +7,10 @@
 #include "game/meta/gallery/GalleryController.h"
 #include "game/meta/lands/TicketsController.h"
 #include "game/meta/menu/MainMenuController.h"
+#include "game/meta/menu/PostRoundSteps.h"
 #include "game/meta/menu/SocialLogin.h"
 #include "game/meta/offers/SpecialOfferController.h"
 #include "game/meta/wheel/WheelController.h"
-#include "game/round/rewards/OwedPrize.h"
 #include "game/shell/ads/AdService.h"
 #include "game/shell/analytics/AnalyticsService.h"
 #include "game/shell/config/AppConfig.h"
@@ -35,7 +35,7 @@ Task<> MenuStartUp::Run()
     co_await WaitUntil([this] { return mMenu.IsPolicyApproved(); });
 
     AppConfig::StopFetching();
-    OwedPrize::PayLeftovers();
+    PostRoundSteps::PayLeftovers();
     mMenu.Refresh(false, true);
     if (AppConfig::GetFortuneWheelEnabled())
         WheelController::CheckFreeWheelReady();
@@ -59,7 +59,8 @@ Task<> MenuStartUp::Run()
     else
     {
         mMenu.InitMap();
-        mMenu.Show(false, {}, true);
+        // Leftover points may have reached a level.
+        mMenu.Show(PostRoundSteps::IsLevelUpDue(), {}, true);
         Services::AdService()->ShowBanner();
     }
     InitFeatures();

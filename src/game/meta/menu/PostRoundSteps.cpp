@@ -5,6 +5,7 @@
 #include "engine/core/platform/Platform.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Popups.h"
+#include "game/meta/chests/ChestPrizes.h"
 #include "game/meta/daubers/DaubsController.h"
 #include "game/meta/gallery/GalleryController.h"
 #include "game/meta/housing/MineCollectionItemPopup.h"
@@ -15,6 +16,8 @@
 #include "game/round/GameController.h"
 #include "game/round/level/BingoPointsProgressController.h"
 #include "game/round/level/UserLevelController.h"
+#include "game/round/rewards/OwedPrize.h"
+#include "game/round/rewards/RoundLeftovers.h"
 #include "game/shell/analytics/AnalyticsService.h"
 #include "game/shell/config/AppConfig.h"
 #include "game/shell/config/AppDataContainer.h"
@@ -28,6 +31,7 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <utility>
 
 using namespace Engine;
@@ -78,15 +82,51 @@ void LogWhyNoRating()
                               UserData::Instance().totalGamesCount.Value(), RatingThreshold()));
 }
 
-void CreditTickets()
+struct ItemProgress
 {
-    GameController& round = *GameController::Instance();
-    if (round.mLevelTickets <= 0 || !AppConfig::GetLandsEnabled())
-        return;
+    int Item;
+    int Parts;
+    int Needed;
+};
 
+/// Absent when every housing item is complete.
+std::optional<ItemProgress> AddItemPart()
+{
+    constexpr int ITEMS_PER_HOUSE = AppConfig::COLLECTION_ITEMS_COUNT;
+
+    UserData& user = UserData::Instance();
+    const int item = user.housingItemsCollected;
+    if (item < 0 || item >= std::ssize(AppConfig::HousingItemsParts()))
+        return std::nullopt;
+
+    AnalyticsService& analytics = *Services::AnalyticsService();
+    const int parts = user.housingItemPartsCollected + 1;
+    const int needed = AppConfig::HousingItemsParts()[item];
+    const int house = item >= ITEMS_PER_HOUSE && user.housingChestAwarded > 0 ? 1 : 0;
+    analytics.TrackHousingPartFound("collection", item, parts, house);
+
+    if (parts < needed)
+    {
+        user.housingItemPartsCollected.SetValue(parts);
+        return ItemProgress{item, parts, needed};
+    }
+
+    const int collected = item + 1;
+    Preferences::Together([&] {
+        user.housingItemsCollected.SetValue(collected);
+        user.housingItemPartsCollected.SetValue(0);
+    });
+    analytics.SetUserProperty("housingItemsCollected", collected);
+    analytics.TrackHousingItemComplete(collected, house);
+    if (collected % ITEMS_PER_HOUSE == 0)
+        analytics.TrackHouseComplete(collected / ITEMS_PER_HOUSE - 1);
+    return ItemProgress{item, needed, needed};
+}
+
+void AddTickets(int amount)
+{
     auto& tickets = UserData::Instance().landsTicketsCount;
     const int before = tickets;
-    const int amount = std::exchange(round.mLevelTickets, 0);
     tickets.Increase(amount);
 
     const int total = AppConfig::GetLandsTicketsTotal();
@@ -95,6 +135,17 @@ void CreditTickets()
     analytics.SetUserProperty("landsOpened", tickets >= total);
     if (before < total && tickets >= total)
         analytics.TrackLandsOpened();
+}
+
+void CreditTickets()
+{
+    RoundTotals& won = *GameController::Instance();
+    if (won.mLevelTickets <= 0 || !AppConfig::GetLandsEnabled())
+        return;
+
+    const int amount = std::exchange(won.mLevelTickets, 0);
+    RoundLeftovers::Note(won);
+    AddTickets(amount);
     TicketsController::Instance()->ShowTicketIncomeAnim(amount);
 }
 
@@ -108,15 +159,41 @@ void PresentNewDauber()
 
 }
 
+void PostRoundSteps::PayLeftovers()
+{
+    Preferences::Together([] {
+        const RoundLeftovers left = RoundLeftovers::Take();
+        const Weights<int> chests = ChestPrizes::KeyChestWeights(false);
+        for (int key = 0; key < left.Keys; ++key)
+        {
+            const ChestPrize prize = ChestPrizes::Draw(chests, AppConfig::GetLuckyCharmEnabled());
+            OwedPrize::Promise(prize.ToPrize(), "LockedChestsPopup", left.Map);
+        }
+        if (left.Gifts > 0)
+            AddItemPart();
+        if (left.Tickets > 0 && AppConfig::GetLandsEnabled())
+            AddTickets(left.Tickets);
+    });
+    OwedPrize::PayLeftovers();
+}
+
+bool PostRoundSteps::IsLevelUpDue()
+{
+    const UserData& user = UserData::Instance();
+    const int needed = UserLevelController::GetLevelPoints(user.userLevel + 1);
+    return needed > 0 && user.GetBingoPoints() >= needed;
+}
+
 bool PostRoundSteps::CheckNewLevel()
 {
+    if (mCelebrating)
+        return true;
+
     UserData& user = UserData::Instance();
-    const int points = user.GetBingoPoints();
-    if (points <= 0)
+    if (user.GetBingoPoints() <= 0)
         return false;
 
-    const int needed = UserLevelController::GetLevelPoints(user.userLevel + 1);
-    if (needed <= 0 || points < needed)
+    if (!IsLevelUpDue())
     {
         mMenu.GetScope().Run(PostProcessCheckNewLevel());
         return false;
@@ -144,6 +221,7 @@ void PostRoundSteps::NoteUnlocks()
 
 Task<> PostRoundSteps::CelebrateLevel(int level)
 {
+    mCelebrating = true;
     // The popup pays the level's reward, so it must not hang on the bar's callback, which any refresh would cancel.
     mMenu.mBingoPointsProgress->SetValue(level - 1, UserData::Instance().GetBingoPoints(), BAR_FILL_SECONDS);
     co_await Delay(Seconds(BAR_FILL_SECONDS));
@@ -153,6 +231,7 @@ Task<> PostRoundSteps::CelebrateLevel(int level)
         Platform::Haptics().Play(HapticPreset::Success);
 
     co_await WaitUntil([popup] { return !popup || popup->IsHiding(); });
+    mCelebrating = false;
     mMenu.mMap->PlayNextLevelAnimation(level);
 }
 
@@ -195,36 +274,15 @@ void PostRoundSteps::PlayUnlocks()
 
 Task<> PostRoundSteps::GrabCollectionItem()
 {
-    constexpr int ITEMS_PER_HOUSE = AppConfig::COLLECTION_ITEMS_COUNT;
-    GameController::Instance()->mLevelGifts = 0;
+    RoundTotals& won = *GameController::Instance();
+    if (std::exchange(won.mLevelGifts, 0) > 0)
+        RoundLeftovers::Note(won);
 
-    UserData& user = UserData::Instance();
-    const int item = user.housingItemsCollected;
-    if (item < 0 || item >= std::ssize(AppConfig::HousingItemsParts()))
-        co_return;
-
-    AnalyticsService& analytics = *Services::AnalyticsService();
-    const int parts = user.housingItemPartsCollected + 1;
-    const int needed = AppConfig::HousingItemsParts()[item];
-    const int house = item >= ITEMS_PER_HOUSE && user.housingChestAwarded > 0 ? 1 : 0;
-    analytics.TrackHousingPartFound("collection", item, parts, house);
-
-    if (parts < needed)
+    if (const std::optional<ItemProgress> found = AddItemPart())
     {
-        user.housingItemPartsCollected.SetValue(parts);
-        co_return co_await ShowCollectionItemPopup("ArtifactWindowParts", item, parts, needed);
+        co_await ShowCollectionItemPopup(found->Parts < found->Needed ? "ArtifactWindowParts" : "ArtifactWindowComplete",
+                                         found->Item, found->Parts, found->Needed);
     }
-
-    const int collected = item + 1;
-    Preferences::Together([&] {
-        user.housingItemsCollected.SetValue(collected);
-        user.housingItemPartsCollected.SetValue(0);
-    });
-    analytics.SetUserProperty("housingItemsCollected", collected);
-    analytics.TrackHousingItemComplete(collected, house);
-    if (collected % ITEMS_PER_HOUSE == 0)
-        analytics.TrackHouseComplete(collected / ITEMS_PER_HOUSE - 1);
-    co_await ShowCollectionItemPopup("ArtifactWindowComplete", item, needed, needed);
 }
 
 Task<> PostRoundSteps::ShowCollectionItemPopup(std::string popupName, int itemIndex, int collected, int total)

@@ -16,7 +16,12 @@ class PostRoundSteps
 public:
     explicit PostRoundSteps(MainMenuController& menu) : mMenu(menu) {}
 
-    /// True when it has begun a level-up. That ends in the menu's `Refresh`, which asks again.
+    /// Credits, without any popup, all that an earlier run won but did not get to hand out.
+    static void PayLeftovers();
+
+    /// Whether the points are enough for a level that has not been celebrated yet.
+    static bool IsLevelUpDue();
+    /// True when a level-up is under way. That ends in the menu's `Refresh`, which asks again.
     bool CheckNewLevel();
     /// Ends when the player has closed the item's popup, and has left the house if it led there.
     Engine::Task<> GrabCollectionItem();
@@ -30,6 +35,8 @@ private:
     void PlayUnlocks();
 
     MainMenuController& mMenu;
+    /// Until the level's popup has paid its reward.
+    bool mCelebrating = false;
 
     // The effects that level-ups owe, played after the last of them.
     bool mShowHousingButtonPointer = false;

@@ -58,7 +58,7 @@ void NewLevelPopup::SetRewards()
             "New level set rewards", std::current_exception(),
             {{"stage", int(stage)}, {"count", progress ? std::ssize(*progress) : -1}});
     }
-    mRewards = OwedPrize::Promise(prize, "NewLevelPopup");
+    mRewards = OwedPrize::PromiseForLevel(mLevel, prize);
 }
 
 void NewLevelPopup::FillRewards(Prize& prize, Stage& stage)

@@ -3,9 +3,14 @@
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Preferences.h"
+#include "game/round/level/UserLevelController.h"
 #include "game/shell/currency/Currency.h"
 #include "game/shell/player/UserData.h"
 #include "game/shell/prefs/PreferenceKeys.h"
+
+#include <fmt/format.h>
+
+#include <utility>
 
 using namespace Engine;
 
@@ -46,11 +51,14 @@ void CreditPoints(int points, int map)
 {
     UserData& user = UserData::Instance();
     const int selected = user.MapInd();
-    if (map == selected)
-        return user.IncreaseBingoPoints(points);
-
     user.SetMapInd(map);
+
+    const int levelBefore = UserLevelController::GetLevel(user.GetBingoPoints());
     user.IncreaseBingoPoints(points);
+    // A start takes the level from the points, so nothing would pay for a level that was reached but not celebrated.
+    for (int level = levelBefore + 1; level <= UserLevelController::GetLevel(user.GetBingoPoints()); ++level)
+        OwedPrize::PromiseForLevel(level, {.Coins = UserLevelController::GetLevelFinishReward(level)});
+
     user.SetMapInd(selected);
 }
 
@@ -85,11 +93,27 @@ void Settle(const std::string& id)
 
 OwedPrize OwedPrize::Promise(const Prize& prize, const std::string& location)
 {
+    return Promise(prize, location, UserData::Instance().MapInd());
+}
+
+OwedPrize OwedPrize::Promise(const Prize& prize, const std::string& location, int map)
+{
+    return Record(Random::Incidental().Guid(), prize, location, map);
+}
+
+OwedPrize OwedPrize::PromiseForLevel(int level, const Prize& prize)
+{
+    const int map = UserData::Instance().MapInd();
+    return Record(fmt::format("map {} level {}", map, level), prize, "NewLevelPopup", map);
+}
+
+OwedPrize OwedPrize::Record(std::string id, const Prize& prize, const std::string& location, int map)
+{
     OwedPrize owed;
-    owed.mId = Random::Incidental().Guid();
+    owed.mId = std::move(id);
     owed.mPrize = prize;
 
-    Json debt{{"location", location}, {"map", UserData::Instance().MapInd()}};
+    Json debt{{"location", location}, {"map", map}};
     WriteAmounts(debt, prize);
     Json debts = ReadDebts();
     debts[owed.mId] = debt;

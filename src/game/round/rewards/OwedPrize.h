@@ -21,8 +21,13 @@ class OwedPrize
 public:
     /// The points belong to the map that is selected now. `location` is what analytics files the coins under.
     static OwedPrize Promise(const Prize& prize, const std::string& location);
+    static OwedPrize Promise(const Prize& prize, const std::string& location, int map);
 
-    /// Credits all that earlier runs still owe. Call it before anything is promised in this one.
+    /// The reward for a level of the selected map. Its coins are owed from the moment that credited points reach the
+    /// level; this takes the place of that debt.
+    static OwedPrize PromiseForLevel(int level, const Prize& prize);
+
+    /// Credits all that earlier runs still owe. Call it before any popup of this one promises something.
     static void PayLeftovers();
 
     const Prize& Value() const { return mPrize; }
@@ -30,6 +35,8 @@ public:
     void Pay() const;
 
 private:
+    static OwedPrize Record(std::string id, const Prize& prize, const std::string& location, int map);
+
     std::string mId;
     Prize mPrize;
 };

@@ -6,6 +6,7 @@
 #include "game/round/GameController.h"
 #include "game/round/rewards/PuzzleStep.h"
 #include "game/round/rewards/RewardItemView.h"
+#include "game/round/rewards/RoundLeftovers.h"
 #include "game/shell/ads/AdService.h"
 #include "game/shell/ads/RewardButton.h"
 #include "game/shell/analytics/AnalyticsService.h"
@@ -37,6 +38,7 @@ void WinPopup::OnFirstRun()
     const RoundTotals& won = *GameController::Instance();
     mWinnings = OwedPrize::Promise(
         {.Coins = won.mLevelCoins, .BingoPoints = won.mLevelBingoPoints, .PuzzlePieces = won.mLevelPuzzles}, LOCATION);
+    RoundLeftovers::Note(won);
 
     Services::AdService()->HideBanner();
     AudioController::PlayWin();
@@ -105,6 +107,7 @@ void WinPopup::DoubleRewards()
     for (int* total : {&won.mLevelBingoPoints, &won.mLevelKeys, &won.mLevelCoins, &won.mLevelPuzzles})
         *total *= 2;
     mWinnings.Double();
+    RoundLeftovers::Note(won);
 
     mDoubled = true;
     AudioController::PlayBoosterAdded();
