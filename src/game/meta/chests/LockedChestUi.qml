@@ -22,7 +22,7 @@ LockedChest {
 
     objectName: "Chest"
     width: 280
-    height: 650
+    height: 690
     animator: player
     prizeItem: picture
 
@@ -93,13 +93,21 @@ LockedChest {
         width: chest.width
         height: 130
         color: chest.forAd || chest.forSkip ? Theme.purple : Theme.green
-        icon: chest.forAd ? "icons/video" : chest.forSkip ? "items/skip" : chest.freeIcon
         term: chest.forAd || chest.forSkip ? "CHEST_OPEN" : chest.freeTerm
         textSize: 46
         interactable: chest.openButtonInteractable
         onClicked: chest.pressed()
 
-        Badge { visible: chest.forSkip; x: -10; y: -24; text: chest.skipsCount }
+        // The price sits on the edge, since the caption needs the whole face in most languages.
+        Art {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -56
+            width: 92
+            height: width
+            name: chest.forAd ? "icons/video" : chest.forSkip ? "items/skip" : chest.freeIcon
+
+            Badge { visible: chest.forSkip; x: 70; y: -4; text: chest.skipsCount }
+        }
     }
 
     Art {
