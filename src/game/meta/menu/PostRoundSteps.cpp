@@ -280,7 +280,8 @@ Task<> PostRoundSteps::GrabCollectionItem()
 
     if (const std::optional<ItemProgress> found = AddItemPart())
     {
-        co_await ShowCollectionItemPopup(found->Parts < found->Needed ? "ArtifactWindowParts" : "ArtifactWindowComplete",
+        co_await ShowCollectionItemPopup(found->Parts < found->Needed ? "ArtifactWindowParts"
+                                                                      : "ArtifactWindowComplete",
                                          found->Item, found->Parts, found->Needed);
     }
 }
