@@ -3,8 +3,11 @@
 #include "app/GameInstance.h"
 #include "engine/core/Console.h"
 #include "engine/scene/Input.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Popups.h"
 #include "game/round/GameController.h"
 #include "game/shell/player/UserData.h"
+#include "game/shell/prefs/PreferenceKeys.h"
 #include "playtest/AttentivePlayer.h"
 #include "playtest/Session.h"
 #include "playtest/endurance/Progress.h"
@@ -47,6 +50,21 @@ void GatherControls(QQuickItem& item, const QString& screen, std::map<QString, s
         GatherControls(*child, isScreen ? item.objectName() : screen, byKind);
 }
 
+/// Two of a kind would each pay their reward, or take their price.
+void ExpectNoPopupTwice()
+{
+    const Popup* top = Popups::Topmost();
+    if (!top)
+        return;
+    const auto isTwin = [&](const QQuickItem* item) {
+        const auto* popup = qobject_cast<const Popup*>(item);
+        return popup && popup != top && popup->objectName() == top->objectName() && popup->isVisible() &&
+               !popup->IsHiding();
+    };
+    if (!top->IsHiding() && std::ranges::any_of(top->parentItem()->childItems(), isTwin))
+        throw Failure("{} is open twice", top->objectName().toStdString());
+}
+
 int RoundsFinished()
 {
     return App::UserData::Instance().gamesFinished;
@@ -70,6 +88,7 @@ void Monkey::Run(int actions)
             _session.Advance(Seconds(_random.Range(0.f, _random.Value() < 0.6f ? 0.15f : 1.f)));
             _session.Log().ThrowOnException();
             ExpectNothingLostSince(progress);
+            ExpectNoPopupTwice();
         }
         ExpectGameGoesOn();
     }
@@ -93,7 +112,7 @@ void Monkey::Act()
         {540, &Monkey::TapControl},  {80, &Monkey::TapTwoControls}, {80, &Monkey::TapAnywhere},
         {60, &Monkey::DragAnywhere}, {70, &Monkey::GoBack},         {30, &Monkey::Leave},
         {20, &Monkey::MoveDate},     {50, &Monkey::Trouble},        {30, &Monkey::Idle},
-        {25, &Monkey::PlayWell},     {15, &Monkey::PlayRoundOut},
+        {25, &Monkey::PlayWell},     {15, &Monkey::PlayRoundOut},   {10, &Monkey::FindMenu},
     };
     static constexpr int TOTAL =
         std::transform_reduce(ACTIONS, std::end(ACTIONS), 0, std::plus(), std::mem_fn(&Action::Weight));
@@ -115,7 +134,7 @@ void Monkey::ExpectGameGoesOn()
 {
     EndTroubles(_session);
     const Progress progress = SavedProgress();
-    AttentivePlayer(_session).PlayRounds(0);
+    FindMenu();
     const int rounds = RoundsFinished();
     AttentivePlayer(_session).PlayRounds(1);
     if (RoundsFinished() != rounds + 1)
@@ -215,6 +234,14 @@ void Monkey::PlayWell()
     const Seconds span(_random.Range(1.f, 10.f));
     Note(fmt::format("play well for {:.1f} s", span.count()));
     AttentivePlayer(_session).PlayFor(span);
+}
+
+void Monkey::FindMenu()
+{
+    Note("find the way to the menu");
+    AttentivePlayer(_session).PlayRounds(0);
+    if (const std::string owed = Preferences::GetString(App::PreferenceKeys::OWED_PRIZES); !owed.empty())
+        throw Failure("the menu is at rest, but the player is still owed {}", owed);
 }
 
 /// Left to itself, a monkey gives up nearly every round, and would never see what follows one.

@@ -42,6 +42,7 @@ private:
     void Trouble();
     void Idle();
     void PlayWell();
+    void FindMenu();
     void PlayRoundOut();
 
     Session& _session;
