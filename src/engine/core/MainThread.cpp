@@ -2,12 +2,14 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Immortal.h"
+#include "engine/core/WorkerPause.h"
 
 #include <unistd.h>
 
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace Engine
@@ -76,14 +78,23 @@ bool MainThread::RunAndWait(std::function<void()> action)
     {
         std::promise<bool> answer;
         bool ran = false;
-        ~Receipt() { answer.set_value(ran); }
+        std::optional<WorkerPause> pause;
+
+        ~Receipt()
+        {
+            pause.reset();
+            answer.set_value(ran);
+        }
     };
     auto receipt = std::make_shared<Receipt>();
     std::future<bool> answer = receipt->answer.get_future();
-    Post([receipt = std::move(receipt), &action] {
+    Post([receipt, &action] {
         receipt->ran = true;
         action();
     });
+    // Only now, so that an idle pool means that the action is in the queue.
+    receipt->pause.emplace();
+    receipt.reset();
     return answer.get();
 }
 

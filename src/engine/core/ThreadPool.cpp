@@ -3,6 +3,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/WorkerPause.h"
 
 #include <algorithm>
 #include <atomic>
@@ -22,6 +23,8 @@ namespace
 constexpr std::size_t MAX_THREADS = 32;
 constexpr std::size_t MAX_FOR_EACH_WORKERS = 3;
 
+thread_local bool isWorker = false;
+
 struct Pool
 {
     std::mutex mutex;
@@ -29,10 +32,12 @@ struct Pool
     std::deque<std::function<void()>> jobs;
     std::vector<std::thread> threads;
     std::size_t busy = 0;
+    std::size_t paused = 0;
     bool closed = false;
 
     void Work()
     {
+        isWorker = true;
         std::unique_lock lock(mutex);
         while (true)
         {
@@ -113,7 +118,7 @@ bool ThreadPool::IsIdle()
 {
     Pool& pool = ThePool();
     const std::scoped_lock lock(pool.mutex);
-    return pool.jobs.empty() && pool.busy == 0;
+    return pool.jobs.empty() && pool.busy == pool.paused;
 }
 
 void ThreadPool::ShutDown()
@@ -128,6 +133,18 @@ void ThreadPool::ShutDown()
     pool.wake.notify_all();
     for (std::thread& thread : threads)
         thread.join();
+}
+
+WorkerPause::WorkerPause() : _onWorker(isWorker)
+{
+    const std::scoped_lock lock(ThePool().mutex);
+    ThePool().paused += _onWorker;
+}
+
+WorkerPause::~WorkerPause()
+{
+    const std::scoped_lock lock(ThePool().mutex);
+    ThePool().paused -= _onWorker;
 }
 
 }

@@ -178,3 +178,21 @@ TEST(ThreadPool, ShuttingDownReleasesAWorkerThatWaitsForTheMainThread)
     FrameLoop::ShutDown();
     EXPECT_FALSE(secondRan);
 }
+
+TEST(ThreadPool, IsIdleWhileItsOnlyJobWaitsForAFrame)
+{
+    bool ran = false;
+    std::latch mayEnd(1);
+    ThreadPool::Post([&] {
+        MainThread::RunAndWait([&] { ran = true; });
+        mayEnd.wait();
+    });
+    while (!ThreadPool::IsIdle())
+        std::this_thread::yield();
+
+    FrameLoop::Step();
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(ThreadPool::IsIdle());
+    mayEnd.count_down();
+    ThreadPool::ShutDown();
+}
