@@ -21,21 +21,24 @@ using Playtest::Run;
 using Playtest::Session;
 
 constexpr auto VETERAN = R"(
+    consent-required
+    set Persistent_dailyBonusReceivedTS 2000000000
     set PolicyApproved 1
     set TutorialGameCompleted 1
     set TutorialOptionsCompleted 1
+    set TutorialSlotsCompleted 1
     set GameSpeed 5
-    set Persistent_bingoPoints 400
+    set Persistent_bingoPoints 200
     set Persistent_gamesCount 60
     set Persistent_gamesFinished 60
     set Persistent_skipsFree 1
     rounds 0)";
 
 constexpr std::string_view MENU_BUTTONS[] = {
-    "SettingsButton", "ShopButton",    "RemoveAdsButton", "MapInfoButton", "CurrentLevelChip",
-    "DaubersButton",  "LandsButton",   "GalleryButton",   "HousingButton", "StartButton",
+    "SettingsButton", "ShopButton",    "MapInfoButton", "CurrentLevelChip", "DaubersButton",
+    "LandsButton",    "GalleryButton", "HousingButton", "StartButton",
 };
-constexpr int TIMED_ROUNDS = 3;
+constexpr int TIMED_ROUNDS = 2;
 constexpr int CARDS = 4;
 constexpr std::size_t SLOW_FRAMES_LISTED = 25;
 /// Often enough to fill the caches of images and glyphs as play does.
@@ -108,6 +111,7 @@ void MeasureFrames(const Conditions& conditions)
     };
     for (const std::string_view button : MENU_BUTTONS)
         play(button, fmt::format("tap {}\n advance 3\n back\n rounds 0", button));
+    play("to the map with four cards", "tap SwitchMapButton\n rounds 0");
     for (int round = 1; round <= TIMED_ROUNDS; ++round)
     {
         const std::string label = fmt::format("round {}", round);

@@ -21,7 +21,7 @@ void MeasureOfflineStart(const Conditions& conditions);
 void MeasureStartAndIdling(const Conditions& conditions);
 
 // Played by script, on the stepped clock.
-/// Leaves a player in the data folder who has four cards, and all features open.
+/// Leaves a player in the data folder to whom all features are open.
 void PreparePlayer(const Conditions& conditions);
 void MeasureFrames(const Conditions& conditions);
 void MeasureGrowth(const Conditions& conditions);

@@ -5,6 +5,9 @@
 #include "engine/core/Scope.h"
 #include "engine/core/Waits.h"
 #include "engine/scene/QtSetup.h"
+#include "framework/config/Config.h"
+#include "game/meta/chests/DailyBonusController.h"
+#include "game/meta/wheel/WheelController.h"
 #include "playtest/hands/Eyes.h"
 #include "playtest/hands/Failure.h"
 
@@ -20,7 +23,7 @@ namespace
 
 using namespace Engine;
 
-constexpr auto LONGEST_START = 30s;
+constexpr auto LONGEST_START = 10s;
 constexpr auto SETTLING = 2s;
 constexpr auto IDLING = 4s;
 
@@ -53,16 +56,16 @@ void ReportStart(const std::string& name, const Conditions& conditions)
     Report(name + "_cpu_ms", ThreadCpuTime().count());
 }
 
-Task<> Watch(std::string name, Conditions conditions, bool idle, bool* done)
+Task<> Watch(std::string name, Conditions conditions, bool idle, std::string* obstacle)
 {
     const auto givenUp = [&] { return Clock::now() > conditions.Launched + LONGEST_START; };
     co_await NextFrame();
     co_await WaitUntil([&] { return givenUp() || Playtest::ReachOf("StartButton").Point; });
-    *done = !givenUp();
-    if (*done)
+    *obstacle = Playtest::ReachOf("StartButton").Obstacle;
+    if (obstacle->empty())
         ReportStart(name, conditions);
 
-    if (*done && idle)
+    if (obstacle->empty() && idle)
     {
         co_await DelayReal(SETTLING);
         const CpuShare share;
@@ -76,11 +79,15 @@ Task<> Watch(std::string name, Conditions conditions, bool idle, bool* done)
 /// Starts the game just as `bingo` does, and times it until the menu takes taps.
 void Launch(const std::string& name, const Conditions& conditions, bool idle = false)
 {
-    bool done = false;
-    Scope::Global().Run(Watch(name, conditions, idle, &done));
+    // Nothing is to open over the menu by itself.
+    App::WheelController::Shown = App::DailyBonusController::Shown = true;
+    Corvana::Framework::Config::SetOverrides({{"offerEnabled", false}});
+
+    std::string obstacle = "was never shown";
+    Scope::Global().Run(Watch(name, conditions, idle, &obstacle));
     App::Play(conditions, conditions.ProgramName);
-    if (!done)
-        throw Playtest::Failure("the menu never came within reach");
+    if (!obstacle.empty())
+        throw Playtest::Failure("the menu's StartButton {}", obstacle);
 }
 
 void RunEventsFor(std::chrono::milliseconds span)

@@ -80,7 +80,8 @@ int main(int count, char** arguments)
     std::string trial;
     Clock::rep launched = 0;
 
-    CLI::App commandLine("Measures the game on the software renderer, and prints a line for each figure.", "bench-game");
+    CLI::App commandLine("Measures the game on the software renderer, and prints a line for each figure.",
+                         "bench-game");
     commandLine.add_option("--rounds", conditions.Rounds, "Memory growth is taken from a tenth of these to the last")
         ->check(CLI::Range(10, 100'000))
         ->capture_default_str();

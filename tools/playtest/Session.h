@@ -84,6 +84,7 @@ public:
                    Engine::Seconds patience = DEFAULT_PATIENCE);
 
     const Transcript& Log() const { return _log; }
+    QQuickRenderControl* RenderControl() { return _headless.RenderControl(); }
 
 private:
     void Start();

@@ -3,8 +3,9 @@
 namespace Engine
 {
 
-/// While it lives, the job that made it does not count as running for `ThreadPool::IsIdle`: it waits for the next frame,
-/// so a frame that waited for it would wait in vain. Any thread may destroy it. Outside the pool it does nothing.
+/// While it lives, the job that made it does not count as running for `ThreadPool::IsIdle`: it waits for the next
+/// frame, so a frame that waited for it would wait in vain. Any thread may destroy it. Outside the pool it does
+/// nothing.
 class WorkerPause
 {
 public:

@@ -1,14 +1,16 @@
 #include "engine/ui/Art.h"
 
 #include "engine/storage/Folders.h"
+#include "engine/ui/Images.h"
 
-#include <QCache>
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QQmlInfo>
 #include <QSvgRenderer>
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <span>
@@ -18,8 +20,6 @@ namespace Engine
 {
 namespace
 {
-
-constexpr qsizetype CACHED_IMAGE_BYTES = 24 << 20;
 
 /// A drawing, parsed, or else the file of a picture that the build has painted.
 struct Source
@@ -102,21 +102,9 @@ void Art::SetName(const QString& name)
 
 QImage Art::Render(QSize size, const QRectF& bounds) const
 {
-    static QCache<QString, QImage> cache(CACHED_IMAGE_BYTES);
-
-    const QString key = QString("%1 %2 %3 %4 %5 %6")
-                            .arg(_name)
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(bounds.x())
-                            .arg(bounds.y())
-                            .arg(_tint.rgba());
-    if (const QImage* cached = cache.object(key))
-        return *cached;
-
-    const QImage image = Rasterise(SourceOf(_name), size, bounds, _tint);
-    cache.insert(key, new QImage(image), image.sizeInBytes());
-    return image;
+    const auto key = fmt::format("art {} {} {} {} {} {}", _name.toStdString(), size.width(), size.height(), bounds.x(),
+                                 bounds.y(), _tint.rgba());
+    return Images::Cached(key, [&] { return Rasterise(SourceOf(_name), size, bounds, _tint); });
 }
 
 }

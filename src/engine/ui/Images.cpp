@@ -1,6 +1,7 @@
 #include "engine/ui/Images.h"
 
 #include <QBuffer>
+#include <QCache>
 #include <QImageReader>
 
 #include <stdexcept>
@@ -9,6 +10,8 @@ namespace Engine::Images
 {
 namespace
 {
+
+constexpr qsizetype CACHED_BYTES = 24 << 20;
 
 /// The format of a file that has both its opening and its closing mark. The JPEG decoder would accept one that was
 /// cut short, and fill in grey.
@@ -51,6 +54,17 @@ Bytes EncodePng(const QImage& image)
     if (!image.save(&buffer, "png"))
         throw std::runtime_error("The image cannot be encoded");
     return {buffer.data().begin(), buffer.data().end()};
+}
+
+QImage Cached(const std::string& key, const std::function<QImage()>& draw)
+{
+    static QCache<std::string, QImage> cache(CACHED_BYTES);
+    if (const QImage* cached = cache.object(key))
+        return *cached;
+
+    const QImage image = draw();
+    cache.insert(key, new QImage(image), image.sizeInBytes());
+    return image;
 }
 
 }

@@ -4,9 +4,11 @@
 
 #include <QImage>
 
+#include <functional>
 #include <optional>
+#include <string>
 
-/// Image files in memory. These may be called from any thread.
+/// Images in memory. All but `Cached` may be called from any thread.
 namespace Engine::Images
 {
 
@@ -17,5 +19,8 @@ std::optional<QImage> Decode(ByteView bytes);
 /// Resizes with bilinear filtering, to exactly `size`.
 QImage Resize(const QImage& image, QSize size);
 Bytes EncodePng(const QImage& image);
+
+/// What `draw` gave when `key` was last asked for, if that is recent. The key must hold all that the image depends on.
+QImage Cached(const std::string& key, const std::function<QImage()>& draw);
 
 }

@@ -1,11 +1,14 @@
 #include "game/theme/OutlinedText.h"
 
+#include "engine/ui/Images.h"
 #include "game/theme/Shades.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTextLayout>
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -138,6 +141,14 @@ double OutlinedText::LeftShare() const
 }
 
 QImage OutlinedText::Render(QSize pixels, const QRectF& bounds) const
+{
+    const auto key = fmt::format("text {} {} {} {} {} {} {} {} {} {}", pixels.width(), pixels.height(), width(),
+                                 height(), mColor.rgba(), mOutlineColor.rgba(), mAlignment, mFixedDigits,
+                                 mFont.toString().toStdString(), mText.toStdString());
+    return Engine::Images::Cached(key, [&] { return Paint(pixels, bounds); });
+}
+
+QImage OutlinedText::Paint(QSize pixels, const QRectF& bounds) const
 {
     const QStringList lines = BestLines();
     const double scale = FittingScale(lines);

@@ -40,6 +40,7 @@ protected:
     QImage Render(QSize pixels, const QRectF& bounds) const override;
 
 private:
+    QImage Paint(QSize pixels, const QRectF& bounds) const;
     void Measure();
     QStringList Wrap(double lineWidth) const;
     /// The lines that let the letters be largest in the item's size.

@@ -1,9 +1,12 @@
 #include "game/theme/Slab.h"
 
+#include "engine/ui/Images.h"
 #include "game/theme/Shades.h"
 
 #include <QLinearGradient>
 #include <QPainter>
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -37,6 +40,13 @@ QColor White(float alpha)
 }
 
 QImage Slab::Render(QSize pixels, const QRectF& bounds) const
+{
+    const auto key = fmt::format("slab {} {} {} {} {} {} {} {} {} {}", pixels.width(), pixels.height(), width(),
+                                 height(), mColor.rgba(), mRadius, mDepth, mOutline, mRelief, mGloss);
+    return Engine::Images::Cached(key, [&] { return Paint(pixels, bounds); });
+}
+
+QImage Slab::Paint(QSize pixels, const QRectF& bounds) const
 {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

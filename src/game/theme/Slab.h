@@ -32,6 +32,8 @@ protected:
     QImage Render(QSize pixels, const QRectF& bounds) const override;
 
 private:
+    QImage Paint(QSize pixels, const QRectF& bounds) const;
+
     QColor mColor = Qt::white;
     double mRadius = qInf();
     double mDepth = 0;

@@ -8,6 +8,9 @@
 
 #include <gmock/gmock.h>
 
+#include <latch>
+#include <thread>
+
 using namespace Engine;
 using testing::ElementsAre;
 
