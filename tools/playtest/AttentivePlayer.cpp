@@ -31,6 +31,7 @@ constexpr Seconds REST = 3s;
 constexpr Seconds LOST = 20s;
 /// Longer than the slowest round with everything that comes after it.
 constexpr Seconds LONGEST_ROUND = 20min;
+constexpr int MOST_ROUNDS_IN_WAIT = 10;
 
 /// What is on the screen, gathered in one look.
 struct Sight
@@ -121,6 +122,17 @@ void AttentivePlayer::PlayRounds(int count)
         rested = isIdle && IsOnMenu() ? rested + REACTION_TIME : 0s;
         if (rested >= REST && _roundsEnded < count)
             TryTapPath("StartButton");
+    }
+}
+
+void AttentivePlayer::PlayUntil(const std::function<bool()>& isSeen)
+{
+    for (; !isSeen(); Blink())
+    {
+        if (_roundsEnded >= MOST_ROUNDS_IN_WAIT)
+            throw Failure("it did not come in {} rounds", _roundsEnded);
+        if (!React() && (IsAtRoundsEnd() || IsOnMenu()))
+            TryTapPath(IsInRound() ? "GameView/SkipButton" : "StartButton");
     }
 }
 

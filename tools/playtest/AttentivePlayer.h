@@ -2,6 +2,8 @@
 
 #include "engine/core/Time.h"
 
+#include <functional>
+
 namespace Playtest
 {
 
@@ -17,6 +19,8 @@ public:
     /// Plays from wherever the game stands until `count` rounds have ended, counting one that is under way, and then on
     /// to a menu at rest. Throws `Failure` at a dead end.
     void PlayRounds(int count);
+    /// Plays on, round after round, until `isSeen` holds.
+    void PlayUntil(const std::function<bool()>& isSeen);
     /// Plays until the round's last ball has been drawn and daubed, and leaves the round open.
     void PlayToLastBall();
     /// Plays for a while, starting a round if the menu is up.

@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/platform/Platform.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Popups.h"
 #include "game/shell/player/UserData.h"
 #include "playtest/AttentivePlayer.h"
 #include "playtest/PreferenceCommands.h"
@@ -172,6 +173,17 @@ void PlayRounds(Session& session, const Arguments& arguments)
     AttentivePlayer(session).PlayRounds(static_cast<int>(arguments[0].Number()));
 }
 
+void PlayUntil(Session& session, const Arguments& arguments)
+{
+    AttentivePlayer(session).PlayUntil([&] { return !FindVisible(arguments[0]).empty(); });
+}
+
+void OpenPopup(Session&, const Arguments& arguments)
+{
+    if (!Popups::Show(arguments[0]))
+        throw Failure("there is no such popup");
+}
+
 void PlayToLastBall(Session& session, const Arguments&)
 {
     AttentivePlayer(session).PlayToLastBall();
@@ -271,6 +283,8 @@ constexpr Command COMMANDS[] = {
     {"backend", "STATE", Anytime, SwitchBackend, "let the backend `stop` or `start`, or answer `garbage` or `sense`"},
     {"language", "CODE", Play, SetLanguage, "switch the language, to \"de\" or \"zh-CN\", say"},
 
+    {"popup", "NAME", Play, OpenPopup, "open a popup out of turn, to look at it"},
+    {"play-until", "NAME", Play, PlayUntil, "play attentively until an item appears, ten rounds at most"},
     {"rounds", "N", Play, PlayRounds, "play so many rounds attentively, get past all popups, and end on the menu"},
     {"daub-all", "", Play, PlayToLastBall, "the same up to a round's last ball, leaving the round open"},
     {"play", "SECONDS", Play, PlayFor, "the same for so long"},

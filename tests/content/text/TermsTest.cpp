@@ -1,6 +1,9 @@
 #include "engine/storage/Files.h"
+#include "engine/ui/PackagedTranslations.h"
+#include "support/SceneTest.h"
+#include "support/TempFolder.h"
 
-#include <gtest/gtest.h>
+#include <QRawFont>
 
 #include <filesystem>
 #include <map>
@@ -12,6 +15,8 @@ namespace
 {
 
 using Texts = std::map<std::string, std::string>;
+
+constexpr const char* LANGUAGES[] = {"en", "ru", "it", "es", "pt_BR", "fr", "de", "zh_CN", "zh_TW"};
 
 /// The terms of all features in one language. The build merges them, so two features must not disagree on a term.
 Texts ReadLanguage(const std::string& language)
@@ -49,7 +54,7 @@ std::set<std::string> Placeholders(const std::string& text)
 TEST(Terms, AreInEveryLanguageWithTheSamePlaceholders)
 {
     const Texts english = ReadLanguage("en");
-    for (const char* language : {"en", "ru", "it", "es", "pt_BR", "fr", "de", "zh_CN", "zh_TW"})
+    for (const char* language : LANGUAGES)
     {
         SCOPED_TRACE(language);
         Texts texts = ReadLanguage(language);
@@ -59,6 +64,52 @@ TEST(Terms, AreInEveryLanguageWithTheSamePlaceholders)
         {
             EXPECT_NE(texts[term], "") << term;
             EXPECT_EQ(Placeholders(texts[term]), Placeholders(text)) << term;
+        }
+    }
+}
+
+TEST(Terms, ThatTheScreensNameExist)
+{
+    const Texts english = ReadLanguage("en");
+    // A name that ends in an underscore is completed at run time.
+    const std::regex term(R"re("([0-9A-Z]+(_[0-9A-Z]+)+)")re");
+    int found = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(CODE_SOURCES))
+    {
+        const std::string qml = file.path().extension() == ".qml" ? Engine::ReadFile(file).value_or("") : "";
+        for (std::sregex_iterator match(qml.begin(), qml.end(), term), end; match != end; ++match, ++found)
+            EXPECT_TRUE(english.contains(match->str(1))) << match->str(1) << " in " << file;
+    }
+    EXPECT_GT(found, 0);
+}
+
+using PackagedTerms = Testing::SceneTest;
+
+// A glyph that the chosen font lacks would come from whatever else the machine has, or be a box.
+TEST_F(PackagedTerms, HaveTheirGlyphsInTheFontThatShowsThem)
+{
+    const Testing::TempStorage storage;
+    QQuickItem* label = Load("import Game; Label {}");
+    ASSERT_NE(label, nullptr);
+    Engine::PackagedTranslations translations(QLocale::English);
+
+    for (const char* language : LANGUAGES)
+    {
+        translations.SetLanguage(language);
+        ASSERT_EQ(translations.Language(), language);
+        for (const auto& [term, source] : ReadLanguage(language))
+        {
+            SCOPED_TRACE(term + " in " + language);
+            const QString text = QString::fromStdString(translations.Find(term).value_or(""));
+            if (source.find('\\') == source.npos)
+                EXPECT_EQ(text.toStdString(), source);
+
+            label->setProperty("text", text);
+            const auto font = label->property("font").value<QFont>();
+            const QRawFont face = QRawFont::fromFont(font);
+            ASSERT_EQ(face.familyName().toStdString(), font.family().toStdString());
+            for (const uint character : text.toUcs4())
+                EXPECT_TRUE(character == '\n' || face.supportsCharacter(character)) << "U+" << std::hex << character;
         }
     }
 }

@@ -32,11 +32,17 @@ MapLevelChip {
     }
 
     Item {
+        id: sign
+
+        // The menu's buttons lie over both edges of the map.
+        readonly property real margin: 210
+        readonly property real mapWidth: chip.parent ? chip.parent.width : 0
+
         visible: chip.infoText !== ""
-        x: -plate.width / 2
+        x: Math.max(margin, Math.min(chip.x - plate.width / 2, mapWidth - margin - plate.width)) - chip.x
         y: -140
 
-        Rectangle { x: (plate.width - width) / 2; y: 58; width: 36; height: width; rotation: 45; radius: 6; antialiasing: true; color: Theme.softInk }
+        Rectangle { x: Math.max(20, Math.min(-sign.x - width / 2, plate.width - 56)); y: 58; width: 36; height: width; rotation: 45; radius: 6; antialiasing: true; color: Theme.softInk }
         Slab { id: plate; width: points.x + points.width + 26; height: 84; color: Theme.paper; depth: 8; outline: 5 }
         Art { x: 12; y: 6; width: 64; height: width; name: "items/bingo" }
 

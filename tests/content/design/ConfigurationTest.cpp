@@ -1,0 +1,72 @@
+#include "engine/core/Json.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Folders.h"
+#include "game/round/flow/BallCaller.h"
+#include "game/shell/config/AppConfig.h"
+#include "playtest/Script.h"
+#include "playtest/Session.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace App
+{
+namespace
+{
+
+Engine::Json Packaged(const char* name)
+{
+    return Engine::Json::parse(Engine::ReadFile(Engine::Folders::Packaged() / name).value_or(""));
+}
+
+TEST(Configuration, SwitchesEveryFeatureOnAndGivesItsReadersWhatTheyAssume)
+{
+    using C = AppConfig;
+    Playtest::Session session;
+    Playtest::Run(session, "wait-gone Preloader");
+
+    EXPECT_FALSE(C::DevMode());
+    EXPECT_FALSE(C::GetVipSubscriptionAvailable()) << "the store has no such product";
+    EXPECT_TRUE(C::GetSocialButtonEnabled());
+    for (const auto& feature :
+         {C::GetTutorialEnabled, C::GetPredefinedGamesEnabled, C::GetFreeDaubersInCenter, C::GetNumbersPanelEnabled,
+          C::GetVoiceEnabled, C::GetLuckyCharmEnabled, C::GetFortuneWheelEnabled, C::GetSkipsEnabled,
+          C::GetSwitchButtonEnabled, C::GetLandsEnabled, C::GetDaubsEnabled, C::GetDaubsCollection,
+          C::GetGalleryEnabledValue, C::GetSpecialOfferEnabled, C::GetSkipsOfferEnabled, C::GetAdRewardEnabled})
+        EXPECT_TRUE(feature()) << feature.name;
+    for (const auto& amount :
+         {C::GetCountCoinsPerNumber, C::GetLandsTicketsTotal, C::GetLandsTicketsPerCard, C::GetSkipsFreeCount,
+          C::GetGalleryPuzzlesPerRoundValue, C::GetHousingChestCollectionCoinsAmount, C::GetSpecialOfferRewardCoins,
+          C::GetSpecialOfferDuration, C::GetSkipsOfferDuration, C::GetFortuneWheelRewardedCount, C::GetAdBreakMode})
+        EXPECT_GT(amount(), 0) << amount.name;
+
+    for (const auto& key : {C::GetBallsTimeoutsFirstArray, C::GetBallsTimeoutsArray})
+    {
+        const auto timeouts = key().value_or(std::vector<float>());
+        ASSERT_EQ(std::ssize(timeouts), BallCaller::MAX_GAME_SPEED) << key.name;
+        EXPECT_TRUE(std::ranges::is_sorted(timeouts, std::greater()) && timeouts.back() > 0) << key.name;
+    }
+
+    const auto sides = C::GetGalleryPuzzlesPerImageValue().value_or(std::vector<int>());
+    EXPECT_EQ(std::ssize(sides), C::GetGalleryImagesPerMapValue());
+    EXPECT_TRUE(std::ranges::all_of(sides, [](int side) { return side >= 2 && side <= 11; }));
+    EXPECT_TRUE(C::GetGalleryImagesUrlsValue() && C::GetCollectionItemProbabilityArray());
+    EXPECT_LT(C::GetAdBreakProgressMin(), C::GetAdBreakProgressMax());
+    EXPECT_LT(C::GetSpecialOfferDiscount(), 100);
+}
+
+TEST(Configuration, EachProfileChangesKeysThatExist)
+{
+    const Engine::Json defaults = Packaged("remote_config_defaults.json");
+    for (const char* name : {"daily_chests.json", "ad_break_countdown.json", "ad_break_countdown_rewards.json"})
+    {
+        const Engine::Json profile = Packaged(name);
+        for (const auto& [key, value] : profile.items())
+            EXPECT_TRUE(defaults.contains(key) && defaults[key] != value) << name << ": " << key;
+    }
+}
+
+}
+}
