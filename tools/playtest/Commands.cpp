@@ -16,6 +16,7 @@
 #include "playtest/hands/Eyes.h"
 #include "playtest/hands/Failure.h"
 #include "playtest/hands/Finger.h"
+#include "sdk/local/StandIns.h"
 
 #include <fmt/ranges.h>
 
@@ -137,6 +138,12 @@ void SwitchBackend(Session& session, const Arguments& arguments)
         backend.ClearScript();
     else
         throw Failure("expected stop, start, garbage or sense");
+}
+
+void FailNextVideo(Session&, const Arguments& arguments)
+{
+    Sdk::Local::StandIns::Current().Ads.Rewarded().Showing = {
+        .Delay = std::chrono::round<std::chrono::milliseconds>(Seconds(arguments[0].Number())), .Failures = 1};
 }
 
 void WaitAccount(Session& session, const Arguments&)
@@ -281,6 +288,7 @@ constexpr Command COMMANDS[] = {
     {"background", "", Play, SetInBackground<true>, "leave the game; time then passes without frames"},
     {"foreground", "", Play, SetInBackground<false>, "return to it"},
     {"backend", "STATE", Anytime, SwitchBackend, "let the backend `stop` or `start`, or answer `garbage` or `sense`"},
+    {"video-fails", "SECONDS", Play, FailNextVideo, "let the next rewarded video fail to appear, after so long"},
     {"language", "CODE", Play, SetLanguage, "switch the language, to \"de\" or \"zh-CN\", say"},
 
     {"popup", "NAME", Play, OpenPopup, "open a popup out of turn, to look at it"},

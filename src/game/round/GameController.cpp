@@ -1,6 +1,7 @@
 #include "game/round/GameController.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/Waits.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Preferences.h"
@@ -31,6 +32,13 @@ using namespace Engine;
 
 namespace
 {
+
+// An ad that was asked for on the menu may fail to appear, and then the application never returns from it.
+Task<> ResumeAfterAd(RoundPause& pause)
+{
+    co_await WaitWhile(GameController::CheckShowingAd);
+    pause.HandleApplicationPause(false);
+}
 
 /// The round whose start and end are reported on their own.
 constexpr int MILESTONE_ROUND = 10;
@@ -106,6 +114,8 @@ void GameController::StartLevel()
 
     ShowPreloader(mRound->mShowingAd);
     mRound->mGameActive = !CheckShowingAd();
+    if (!mRound->mGameActive)
+        mRound->routines.Run(ResumeAfterAd(mRound->pause));
     mRound->routines.Run(mRound->preRound.ShowAndApplyAdditionalBoosters());
 }
 
