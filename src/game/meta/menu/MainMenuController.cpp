@@ -181,7 +181,8 @@ void MainMenuController::Refresh(bool refreshWithScroll, bool fromServerUpdate)
     SpecialOfferController::Instance()->RefreshOfferButton();
     RefreshMapTexsts();
 
-    if (!Popups::IsQueuedVisible())
+    // A round looks after the banner itself, which would cover its extra balls.
+    if (!Popups::IsQueuedVisible() && !GameController::Instance()->Started())
         Services::AdService()->ShowBanner();
 }
 
