@@ -120,6 +120,24 @@ TEST_F(Login, ThatComesLateDoesNotLetAWipedDeviceOverwriteTheAccount)
     EXPECT_EQ(Currency::Instance()->Count(), 5000);
 }
 
+TEST_F(Login, ThatIsRepeatedLeavesANewLevelForTheMenuToCelebrate)
+{
+    Boot();
+    AwaitUpdate();
+    const int level = UserData::Instance().userLevel;
+    UserData::Instance().IncreaseBingoPoints(10);
+    session.Advance(3s);
+
+    backend.DisconnectClients();
+    backend.SetAttribute(user, "coins", 900);
+    UserData::Instance().skips.Increase(1);
+    session.WaitUntil([&] { return backend.Requests("attr.getAll").size() > 1; }, "the second login");
+    session.Advance(3s);
+
+    EXPECT_EQ(Currency::Instance()->Count(), 900);
+    EXPECT_EQ(UserData::Instance().userLevel, level);
+}
+
 TEST_F(Login, WithAFailedReplyChangesNeitherDeviceNorAccount)
 {
     backend.SetAttribute(user, "coins", 5000);

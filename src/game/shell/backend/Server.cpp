@@ -175,7 +175,14 @@ void Server::OnUserDataUpdated(const std::string& errorCode, Attributes& attribu
     if (errorCode == OK)
         mAccount = &attributes;
 
-    UserData::Instance().Refresh(true);
+    UserData& user = UserData::Instance();
+    const int points = user.GetBingoPoints();
+    const int level = user.userLevel;
+    user.Refresh(true);
+    // The level lags behind a round's points until the menu has celebrated it, which a new login must not skip.
+    if (!mFirstUpdate && user.GetBingoPoints() == points)
+        user.userLevel = level;
+
     if (auto* currency = Currency::Instance())
         currency->Init();
     OnDataUpdated();
