@@ -98,5 +98,13 @@ NewLevelPopup {
         }
     }
 
-    CurrencyWidgetUi { id: counter; objectName: "Coins"; x: root.width / 2 + 170; y: 24; width: 320 }
+    // Over the menu's own counter, so that the coins land where the player will look for them.
+    CurrencyWidgetUi {
+        id: counter
+        objectName: "Coins"
+        anchors { right: parent.right; rightMargin: 18 + Theme.touchSize + 18 }
+        y: 14
+        // As wide as the menu's, which has a button for more.
+        width: 350
+    }
 }
