@@ -22,8 +22,9 @@ Item {
 
     Label {
         anchors { left: minus.right; right: plus.left; margins: 8 }
-        y: 6
-        height: 80
+        y: 10
+        // One line, so that a long name shrinks rather than runs into the pips.
+        height: 64
         font.pixelSize: 40
         term: "OPTIONS_WINDOW_GAME_SPEED_" + stepper.options.gameSpeed
     }
