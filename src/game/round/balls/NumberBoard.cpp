@@ -1,9 +1,28 @@
 #include "game/round/balls/NumberBoard.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace App
 {
+
+namespace
+{
+
+/// Neighbouring numbers of a narrow cell would otherwise read as one.
+QFont FittingFont(QFont font, double height, double width)
+{
+    font.setPixelSize(std::max(1, qRound(height)));
+    const QFontMetricsF metrics(font);
+    double widest = 0;
+    for (int number = 1; number <= BALLS_COUNT; ++number)
+        widest = std::max(widest, metrics.horizontalAdvance(QString::number(number)));
+    if (widest > width)
+        font.setPixelSize(std::max(1, qRound(height * width / widest)));
+    return font;
+}
+
+}
 
 void NumberBoard::Clear()
 {
@@ -32,9 +51,7 @@ QImage NumberBoard::Render(QSize pixels, const QRectF& bounds) const
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    QFont font = mFont;
-    font.setPixelSize(std::max(1, qRound(side * 0.7)));
-    painter.setFont(font);
+    painter.setFont(FittingFont(mFont, side * 0.7, pitch.width() * 0.8));
 
     for (int index = 0; index < BALLS_COUNT; ++index)
     {
