@@ -141,6 +141,25 @@ TEST_F(LogicTest, AReplyWaitsForTheTableAndDisposalEndsEveryWait)
     EXPECT_THAT(log.Exceptions(), ElementsAre());
 }
 
+TEST_F(LogicTest, DisposalDropsWhatWaitsForTheTableAndForTheServer)
+{
+    LogIn();
+    Report(R"({"logic": [{"node": {"id": 13}}]})");
+    backend.Ignore("logic.get");
+    Logic().RequestLogicGet(true);
+    EXPECT_EQ(Sent("logic.get").size(), 2u);
+
+    context->Dispose();
+    LoadTable(TREES);
+    FrameLoop::Advance(1s);
+    EXPECT_EQ(updates, 0) << "the held reply was replayed after disposal";
+    EXPECT_TRUE(Logic().Nodes().empty());
+
+    context.reset();
+    FrameLoop::Advance(1s);
+    EXPECT_THAT(log.Exceptions(), ElementsAre());
+}
+
 TEST_F(LogicTest, AListenerMayDestroyTheContext)
 {
     LoadTable(TREES);
