@@ -124,7 +124,9 @@ TEST_F(LogicTest, FollowsPushesAndItsOwnIncrements)
 
     Logic().IncVar(Logic().GetNodeById(12), "wins");
     Receive("logic.get");
-    EXPECT_THAT(Sent("logic.incVar"), ElementsAre(Json({{"name", "wins"}, {"treeID", 5}})));
+    Logic().IncVar(nullptr, "wins");
+    Receive("logic.get");
+    EXPECT_THAT(Sent("logic.incVar"), ElementsAre(Json({{"name", "wins"}, {"treeID", 5}}), Json({{"name", "wins"}})));
 }
 
 TEST_F(LogicTest, AReplyWaitsForTheTableAndDisposalEndsEveryWait)
