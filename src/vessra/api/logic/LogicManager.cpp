@@ -3,6 +3,7 @@
 #include "engine/core/Errors.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Corvana::Vessra::Api
 {
@@ -150,7 +151,7 @@ void LogicManager::Fill(const std::vector<LogicNodePtr>& reported)
     for (const LogicNodePtr& node : reported)
     {
         if (!_nodes.try_emplace(node->id, node).second)
-            throw Engine::ArgumentException("An item with the same key has already been added.");
+            throw Engine::ArgumentException("Node " + std::to_string(node->id) + " is reported twice");
         RegisterTags(node);
     }
 }

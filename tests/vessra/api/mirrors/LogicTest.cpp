@@ -124,7 +124,9 @@ TEST_F(LogicTest, FollowsPushesAndItsOwnIncrements)
 
     Logic().IncVar(Logic().GetNodeById(12), "wins");
     Receive("logic.get");
-    EXPECT_THAT(Sent("logic.incVar"), ElementsAre(Json({{"name", "wins"}, {"treeID", 5}})));
+    Logic().IncVar(nullptr, "wins");
+    Receive("logic.get");
+    EXPECT_THAT(Sent("logic.incVar"), ElementsAre(Json({{"name", "wins"}, {"treeID", 5}}), Json({{"name", "wins"}})));
 }
 
 TEST_F(LogicTest, AReplyWaitsForTheTableAndDisposalEndsEveryWait)
@@ -138,6 +140,25 @@ TEST_F(LogicTest, AReplyWaitsForTheTableAndDisposalEndsEveryWait)
 
     context.reset();
     FrameLoop::Advance(5s);
+    EXPECT_THAT(log.Exceptions(), ElementsAre());
+}
+
+TEST_F(LogicTest, DisposalDropsWhatWaitsForTheTableAndForTheServer)
+{
+    LogIn();
+    Report(R"({"logic": [{"node": {"id": 13}}]})");
+    backend.Ignore("logic.get");
+    Logic().RequestLogicGet(true);
+    EXPECT_EQ(Sent("logic.get").size(), 2u);
+
+    context->Dispose();
+    LoadTable(TREES);
+    FrameLoop::Advance(1s);
+    EXPECT_EQ(updates, 0) << "the held reply was replayed after disposal";
+    EXPECT_TRUE(Logic().Nodes().empty());
+
+    context.reset();
+    FrameLoop::Advance(1s);
     EXPECT_THAT(log.Exceptions(), ElementsAre());
 }
 
