@@ -7,8 +7,11 @@
 #include "game/shell/analytics/AnalyticsService.h"
 #include "game/shell/audio/AudioController.h"
 #include "game/shell/audio/NumberSoundsController.h"
+#include "game/shell/player/UserDataConflictResolver.h"
 #include "game/shell/popups/LanguagePopup.h"
 #include "game/shell/popups/RateAppController.h"
+
+#include <fmt/format.h>
 
 namespace App
 {
@@ -64,6 +67,33 @@ TEST_F(CommonPopups, TheBackKeyClosesOnlyTheFrontOne)
     Play("advance 0.5\nback\nback\nadvance 0.5\nexpect-hidden LanguagePopup");
     Play("tap PopupNoAdsAvailable/OkButton\nwait-gone PopupNoAdsAvailable 1");
     EXPECT_THAT(sounds, ElementsAre("effects/Popup", "effects/Popup", "effects/Tap"));
+}
+
+TEST_F(CommonPopups, TheMergeQuestionOffersTheSideThatIsAheadFirst)
+{
+    Start();
+    auto* resolver = Engine::Instantiate<UserDataConflictResolver>("UserDataConflictResolverUi",
+                                                                   &Engine::Stage::Current().SceneLayer());
+    struct Case
+    {
+        int current, loaded;
+        const char* popup;
+        const char* button;
+        std::pair<int, int> answer;
+    };
+    for (const auto& [current, loaded, popup, button, answer] : {
+             Case{3, 7, "Merge1Popup", "AccountButton", {7, 70}},
+             Case{3, 7, "Merge1Popup", "DeviceButton", {3, 30}},
+             Case{7, 3, "Merge2Popup", "DeviceButton", {7, 70}},
+             Case{5, 5, "Merge2Popup", "AccountButton", {5, 50}},
+         })
+    {
+        std::vector<std::pair<int, int>> answers;
+        resolver->ResolveUserData(current, loaded, current * 10, loaded * 10,
+                                  [&](int level, int trueLevel) { answers.emplace_back(level, trueLevel); });
+        Play(fmt::format("wait {0}/{1}\n shot {0}.png\n tap {0}/{1}\n wait-gone {0} 1", popup, button));
+        EXPECT_THAT(answers, ElementsAre(answer)) << popup << " " << button;
+    }
 }
 
 TEST_F(CommonPopups, ThePickerMarksTheLanguageAndSwitchesIt)

@@ -194,8 +194,8 @@ void Server::OnDataUpdated()
     mAdService.ShowBanner();
     SetDaysFromStart();
     mAnalyticsService.SetUserProperty("socialId", Preferences::GetString("socialNetId"));
-    if (auto* menu = MainMenuController::Instance();
-        menu && mFirstUpdate && !GameController::Instance()->inTutorialGame)
+    const auto* game = GameController::Instance();
+    if (auto* menu = MainMenuController::Instance(); menu && mFirstUpdate && !(game && game->inTutorialGame))
         menu->Refresh(true, true);
     mFirstUpdate = false;
     Console::Info("Данные пользователя получены и применены");

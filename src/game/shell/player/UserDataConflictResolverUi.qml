@@ -1,0 +1,7 @@
+import QtQuick
+import Game
+
+UserDataConflictResolver {
+    merge1Popup: Merge1PopupUi {}
+    merge2Popup: Merge2PopupUi {}
+}

@@ -1,0 +1,3 @@
+#include "game/shell/player/UserDataMergePopup.h"
+
+#include "moc_UserDataMergePopup.cpp"
