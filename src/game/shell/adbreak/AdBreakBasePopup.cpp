@@ -60,7 +60,8 @@ void AdBreakBasePopup::GoToInterstitial()
 
 void AdBreakBasePopup::OnRemoveAdsButtonPressed()
 {
-    MainMenuController::Instance()->BuyIAP(REMOVE_ADS_SKU, "AdBreakPopup1");
+    // Whichever popup it came from, the purchase is filed under the first one's name.
+    MainMenuController::Instance()->BuyIAP(REMOVE_ADS_SKU, AdBreakController::AD_BREAK_POPUP_NAME_1);
 }
 
 void AdBreakBasePopup::OnPurchaseSuccess(const std::string& sku)

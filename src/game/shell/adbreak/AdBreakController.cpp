@@ -22,8 +22,9 @@ namespace
 {
 
 /// For the modes 1 to 3.
-constexpr std::array AD_BREAK_POPUP_NAMES = {"AdBreakPopup1", "AdBreakPopup2", "AdBreakPopup3"};
-constexpr Seconds POPUP_SHOW_DELAY = 2s;
+constexpr std::array AD_BREAK_POPUP_NAMES = {AdBreakController::AD_BREAK_POPUP_NAME_1,
+                                             AdBreakController::AD_BREAK_POPUP_NAME_2,
+                                             AdBreakController::AD_BREAK_POPUP_NAME_3};
 
 }
 

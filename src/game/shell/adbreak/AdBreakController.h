@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 
 #include <QPointer>
@@ -20,6 +21,12 @@ class AdBreakController : public Engine::Component
     QML_ELEMENT
 
 public:
+    static constexpr const char* AD_BREAK_POPUP_NAME_1 = "AdBreakPopup1";
+    static constexpr const char* AD_BREAK_POPUP_NAME_2 = "AdBreakPopup2";
+    static constexpr const char* AD_BREAK_POPUP_NAME_3 = "AdBreakPopup3";
+    /// From the ball that starts a break to its popup, in game time.
+    static constexpr Engine::Seconds POPUP_SHOW_DELAY{2};
+
     using Component::Component;
 
     /// A break is announced or its popup is open. No ball is drawn meanwhile.

@@ -31,7 +31,7 @@ Task<> AdBreakCountdownPopup::CountDown()
     }
     // The store may have brought up the pause popup meanwhile.
     co_await WaitUntil([this] { return IsTopmost(); });
-    GoToInterstitial();
+    OnTimerFinished();
 }
 
 }

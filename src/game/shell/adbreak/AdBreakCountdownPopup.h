@@ -27,6 +27,8 @@ protected:
 
 private:
     Engine::Task<> CountDown();
+    /// Leaves for the interstitial.
+    void OnTimerFinished() { GoToInterstitial(); }
 
     QString mTimeLeft;
 };
