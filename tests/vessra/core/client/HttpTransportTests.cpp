@@ -184,6 +184,25 @@ TEST_F(Http, WrapsBatchesAndUnwrapsBothFormsOfGroup)
     EXPECT_THAT(Next(1), ElementsAre("alone"));
 }
 
+TEST_F(Http, LogsEachReplyOnceAndEachEnvelopeOfAGroup)
+{
+    const Testing::LogCapture log;
+    Open();
+    Answer("attr.getAll", {.Body = R"({"t":"attr.getAll","id":1,"errorCode":"ok"})"});
+    Answer("server.batch", {.Body = R"({"t":"server.responses","data":[{"t":"a"},{"t":"b"}]})"});
+    Send("attr.getAll");
+    transport->SendBatch({Envelope("a"), Envelope("b")});
+    EXPECT_THAT(Next(3), ElementsAre("attr.getAll", "a", "b"));
+
+    const auto linesOf = [&](std::string_view text) {
+        return std::ranges::count_if(log.Lines(), [&](const std::string& line) { return line.ends_with(text); });
+    };
+    EXPECT_EQ(linesOf(R"({"t":"attr.getAll","id":1,"errorCode":"ok"})"), 1);
+    EXPECT_EQ(linesOf(R"({"t":"server.responses","data":[{"t":"a"},{"t":"b"}]})"), 1);
+    EXPECT_EQ(linesOf(R"({"t":"a"})"), 1);
+    EXPECT_EQ(linesOf(R"({"t":"b"})"), 1);
+}
+
 TEST_F(Http, LosesOnlyTheRequestWhenThrottledOrAnsweredWithNonsense)
 {
     const Testing::LogCapture log;

@@ -236,17 +236,21 @@ void HttpTransport::ProcessMessage(const VessraObjectPtr& reply)
     LogMasked(*reply);
     RefreshSession();
 
+    // A reply that is one envelope was logged whole just now; only the envelopes of a group get lines of their own.
     const auto self = shared_from_this();
     for (const VessraValue& item : EnvelopesOf(reply))
     {
-        if (const auto envelope = item.Record(); envelope && _connected)
-            Engine::RunGuarded([&] { InternalProcessMessage(envelope); });
+        const auto envelope = item.Record();
+        if (!envelope || !_connected)
+            continue;
+        if (envelope != reply)
+            LogMasked(*envelope);
+        Engine::RunGuarded([&] { InternalProcessMessage(envelope); });
     }
 }
 
 void HttpTransport::InternalProcessMessage(const VessraObjectPtr& envelope)
 {
-    LogMasked(*envelope);
     if (envelope->SafeGetString("t") == "user.login")
     {
         if (const std::string token = AuthTokenOf(*envelope); !token.empty())
