@@ -3,6 +3,8 @@
 #include "engine/core/Format.h"
 #include "monetization/analytics/PropertyValues.h"
 
+#include <utility>
+
 namespace Corvana::Framework::NamedEvents
 {
 
@@ -29,8 +31,13 @@ Json AdType(AdFormat format)
 
 Json PropertiesOf(IAdAnalyticsEventProperties& ad)
 {
-    return {
-        {"type", AdType(ad.AdInfo.AdFormat)}, {"location", ad.AdInfo.Placement}, {"ad_placement", ad.AdInfo.Placement}};
+    Json properties = Json::object();
+    // A format without a name goes without a type, rather than with an empty one.
+    if (Json type = AdType(ad.AdInfo.AdFormat); !type.is_null())
+        properties["type"] = std::move(type);
+    properties["location"] = ad.AdInfo.Placement;
+    properties["ad_placement"] = ad.AdInfo.Placement;
+    return properties;
 }
 
 Json PropertiesOf(IPurchaseAnalyticsProperties& purchase)

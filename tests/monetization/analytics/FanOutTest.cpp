@@ -249,6 +249,11 @@ TEST_F(FanOut, AdsCarryTheirTimesCountsAndRevenue)
         "ad_unit_name": "unit", "ad_format": "Rewarded", "currency": "USD", "value": 0.02})"));
     EXPECT_THAT(Entry(GAME, "ad revenue"),
                 Has(R"({"type": "reward", "provider": "Network", "ad": "unit", "location": "menu"})"));
+
+    hub.TrackAdCalled(AdShownAnalyticsEventProperties(Ad(AdFormat(9))));
+    Sent();
+    EXPECT_THAT(Event(PRODUCT, "Ad called"), Has(R"({"location": "menu", "ad_placement": "menu"})"));
+    EXPECT_FALSE(Event(PRODUCT, "Ad called").contains("type")) << "a format without a name goes without a type";
 }
 
 TEST_F(FanOut, PurchasesCarryTheirPricesAndOrders)
