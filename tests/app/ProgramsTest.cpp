@@ -55,8 +55,10 @@ TEST_F(Programs, BingoRefusesABadStartInOneLineAndChangesNothing)
                                             {"--data-dir new --size 540", "WxH"},
                                             {"--data-dir new --size 0x960", "WxH"},
                                             {"--data-dir new --settings missing", "missing"},
-                                            {"--data-dir new --settings file", "file"},
+                                            {"--data-dir new --settings file", "does not hold a JSON object"},
+                                            {"--data-dir new --settings .", "cannot be read"},
                                             {"--data-dir file/new", "cannot write"},
+                                            {"--data-dir /sys", "cannot write"},
                                             {"--data-dir taken", "already running"}})
     {
         SCOPED_TRACE(arguments);
