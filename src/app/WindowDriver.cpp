@@ -70,7 +70,9 @@ void WindowDriver::RunFrame()
         return QCoreApplication::exit();
 
     // Counted from when this frame was due, so that the timer's whole milliseconds do not add up to a drift.
-    _nextFrame = std::max(_nextFrame + std::chrono::round<Clock::duration>(FrameLoop::FRAME), Clock::now());
+    const int rate = Time::TargetFrameRate();
+    const Seconds interval = rate > 0 ? Seconds(1.0 / rate) : FrameLoop::FRAME;
+    _nextFrame = std::max(_nextFrame + std::chrono::round<Clock::duration>(interval), Clock::now());
     _timer.start(std::chrono::ceil<std::chrono::milliseconds>(std::max(_nextFrame - Clock::now(), Clock::duration())));
 }
 

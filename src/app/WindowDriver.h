@@ -9,8 +9,9 @@ namespace App
 
 class GameInstance;
 
-/// Shows the game's window and steps the game sixty times a second, whatever the display's rate. It is the one place
-/// that reads the system's clocks. Qt's event loop ends when the game, the window or a signal asks for it.
+/// Shows the game's window and steps the game at its target frame rate (sixty times a second when it has none),
+/// whatever the display's rate. It is the one place that reads the system's clocks. Qt's event loop ends when the
+/// game, the window or a signal asks for it.
 class WindowDriver
 {
 public:

@@ -1,6 +1,8 @@
 #include "app/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Folders.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/Storage.h"
 #include "support/TempFolder.h"
 
 #include <QProcess>
@@ -55,8 +57,10 @@ TEST_F(Programs, BingoRefusesABadStartInOneLineAndChangesNothing)
                                             {"--data-dir new --size 540", "WxH"},
                                             {"--data-dir new --size 0x960", "WxH"},
                                             {"--data-dir new --settings missing", "missing"},
-                                            {"--data-dir new --settings file", "file"},
+                                            {"--data-dir new --settings file", "does not hold a JSON object"},
+                                            {"--data-dir new --settings .", "cannot be read"},
                                             {"--data-dir file/new", "cannot write"},
+                                            {"--data-dir /sys", "cannot write"},
                                             {"--data-dir taken", "already running"}})
     {
         SCOPED_TRACE(arguments);
@@ -71,14 +75,25 @@ TEST_F(Programs, BingoRefusesABadStartInOneLineAndChangesNothing)
 
 TEST_F(Programs, BingoEndsInOrderOnASignal)
 {
+    // The preferences' log fills as frames are saved, and is folded into the file when the game closes it in order.
+    const auto logSize = [](const std::filesystem::path& folder) {
+        std::error_code absent;
+        const auto size = std::filesystem::file_size(folder / "preferences.db-wal", absent);
+        return absent ? 0 : size;
+    };
     for (const int number : {SIGINT, SIGTERM})
     {
         const auto folder = scratch / std::to_string(number);
         Start("bingo", {"--data-dir", folder.c_str()});
-        while (!std::filesystem::exists(folder))
+        while (logSize(folder) == 0)
             ASSERT_FALSE(process.waitForFinished(10)) << process.readAllStandardError().toStdString();
         kill(pid_t(process.processId()), number);
         EXPECT_EQ(Finish().Status, 0);
+        EXPECT_EQ(logSize(folder), 0u);
+
+        ASSERT_TRUE(Engine::OpenStorage(folder));
+        EXPECT_THAT(Engine::Preferences::Keys(), testing::Not(testing::IsEmpty()));
+        Engine::CloseStorage();
     }
 }
 

@@ -14,10 +14,15 @@ namespace Engine
 namespace
 {
 
+std::optional<Json> ParseObject(std::string_view text)
+{
+    auto value = ParseJson(text);
+    return value && value->is_object() ? value : std::nullopt;
+}
+
 std::optional<Json> ReadObject(const std::filesystem::path& file)
 {
-    auto value = ParseJson(ReadFile(file).value_or(""));
-    return value && value->is_object() ? value : std::nullopt;
+    return ParseObject(ReadFile(file).value_or(""));
 }
 
 struct Settings
@@ -43,9 +48,12 @@ void BuildSettings::Merge(const Json& overrides)
 
 void BuildSettings::MergeFile(const std::filesystem::path& file)
 {
-    const auto overrides = ReadObject(file);
+    const auto text = ReadFile(file);
+    if (!text)
+        throw FormatException("The settings file " + file.string() + " cannot be read");
+    const auto overrides = ParseObject(*text);
     if (!overrides)
-        throw FormatException("The settings file " + file.string() + " cannot be read as a JSON object");
+        throw FormatException("The settings file " + file.string() + " does not hold a JSON object");
     Merge(*overrides);
 }
 
