@@ -1,5 +1,7 @@
 #include "RoundFixture.h"
 #include "engine/scene/Stage.h"
+#include "game/round/cards/BingoAnimation.h"
+#include "game/round/cards/BingoAnimationPool.h"
 #include "game/shell/adbreak/AdBreakController.h"
 #include "sdk/local/StandIns.h"
 
@@ -24,6 +26,32 @@ TEST_F(RoundFlow, ADaubShowsBeforeTheFingerLifts)
     QMouseEvent press(QEvent::MouseButtonPress, point, point, Qt::LeftButton, Qt::LeftButton, {});
     QCoreApplication::sendEvent(&Engine::Stage::Current().Window(), &press);
     EXPECT_EQ(CellsWith("capped"), 2);
+}
+
+TEST_F(RoundFlow, ABingoAnimationIsLentAgainOnlyOnceItHasEnded)
+{
+    Prepare();
+    Deal({7});
+    BingoAnimationPool& pool = *BingoAnimationPool::Instance();
+    const auto animations = [] { return Engine::ComponentsIn<BingoAnimation>(Round()); };
+    const auto playing = [&] {
+        return std::ranges::count_if(animations(), [](auto* anim) { return !anim->IsReady(); });
+    };
+    const std::size_t before = animations().size();
+
+    pool.PlayAnim(2, Round(), 1);
+    pool.PlayAnim(2, Round(), 1);
+    pool.PlayAnim(1, Round(), 1);
+    EXPECT_EQ(animations().size(), before + 3);
+    Play("advance 2");
+    EXPECT_EQ(playing(), 0);
+
+    pool.PlayAnim(2, Round(), 1);
+    EXPECT_EQ(animations().size(), before + 3);
+    EXPECT_EQ(playing(), 1);
+    pool.ResetAnimations();
+    EXPECT_EQ(playing(), 0);
+    EXPECT_TRUE(std::ranges::none_of(animations(), &QQuickItem::isVisible));
 }
 
 TEST_F(RoundFlow, BallsKeepThePaceOfTheSpeedWhateverIsStored)
