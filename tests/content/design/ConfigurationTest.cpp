@@ -52,8 +52,15 @@ TEST(Configuration, SwitchesEveryFeatureOnAndGivesItsReadersWhatTheyAssume)
     const auto sides = C::GetGalleryPuzzlesPerImageValue().value_or(std::vector<int>());
     EXPECT_EQ(std::ssize(sides), C::GetGalleryImagesPerMapValue());
     EXPECT_TRUE(std::ranges::all_of(sides, [](int side) { return side >= 2 && side <= 11; }));
-    EXPECT_TRUE(C::GetGalleryImagesUrlsValue() && C::GetCollectionItemProbabilityArray());
+    EXPECT_FALSE(C::GetGalleryImagesUrlsValue().value_or(std::vector<std::string>()).empty());
+    const auto giftChances = C::GetCollectionItemProbabilityArray().value_or(std::vector<float>());
+    EXPECT_FALSE(giftChances.empty());
+    EXPECT_TRUE(std::ranges::all_of(giftChances, [](float chance) { return chance > 0 && chance <= 1; }));
+    // A misspelt mode would quietly fall back to the pause popup.
+    const auto panelMode = C::GetConfigValue<std::string>("ballsPanelMode");
+    EXPECT_TRUE(panelMode == "Pause" || C::GetBallsPanelMode() != BallsPanelMode::Pause) << panelMode;
     EXPECT_LT(C::GetAdBreakProgressMin(), C::GetAdBreakProgressMax());
+    EXPECT_TRUE(C::GetAdBreakDelayMin() > 0 && C::GetAdBreakDelayMin() <= C::GetAdBreakDelayMax());
     EXPECT_LT(C::GetSpecialOfferDiscount(), 100);
 }
 
