@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "engine/storage/BuildSettings.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Folders.h"
 #include "game/round/flow/BallCaller.h"
@@ -9,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <regex>
 
 namespace App
 {
@@ -75,5 +78,18 @@ TEST(Configuration, EachProfileChangesKeysThatExist)
     }
 }
 
+// A build is shipped with only the packaged settings, so each one that the code names must be there.
+TEST(Configuration, PackagesEveryBuildSettingThatTheCodeNames)
+{
+    const std::regex reading(R"re(BuildSettings::Get\w*\("([\w.]+)")re");
+    int found = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(CODE_SOURCES))
+    {
+        const std::string code = file.path().extension() == ".cpp" ? Engine::ReadFile(file).value_or("") : "";
+        for (std::sregex_iterator match(code.begin(), code.end(), reading), end; match != end; ++match, ++found)
+            EXPECT_FALSE(Engine::BuildSettings::Get(match->str(1)).is_null()) << match->str(1) << " in " << file;
+    }
+    EXPECT_GT(found, 0);
+}
 }
 }
