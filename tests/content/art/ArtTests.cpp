@@ -1,8 +1,10 @@
 #include "engine/storage/Folders.h"
+#include "engine/ui/Art.h"
 #include "support/SceneTest.h"
 
 #include <QDirIterator>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
@@ -14,6 +16,22 @@ namespace
 {
 
 using Art = Testing::SceneTest;
+
+/// The share of an image's pixels that are not wholly transparent.
+double Covered(const QImage& image)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+    const std::span all(reinterpret_cast<const QRgb*>(pixels.constBits()), pixels.sizeInBytes() / sizeof(QRgb));
+    return static_cast<double>(std::ranges::count_if(all, [](QRgb pixel) { return qAlpha(pixel) > 0; })) / all.size();
+}
+
+/// The screens' own item for packaged art, made to draw without a window.
+class ShownArt : public Engine::Art
+{
+public:
+    using Art::NaturalSize;
+    using Art::Render;
+};
 
 TEST_F(Art, EveryDrawingRendersWholeInQt)
 {
@@ -39,9 +57,35 @@ TEST_F(Art, EveryDrawingRendersWholeInQt)
         image.fill(Qt::transparent);
         QPainter painter(&image);
         QSvgRenderer(source).render(&painter);
-        const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()), image.sizeInBytes() / sizeof(QRgb));
-        EXPECT_GT(std::ranges::count_if(pixels, [](QRgb pixel) { return qAlpha(pixel) > 0; }), std::ssize(pixels) / 20);
+        painter.end();
+        EXPECT_GT(Covered(image), 0.05);
     }
+}
+
+TEST_F(Art, EveryPackagedPictureOpensUnderItsNameAndShows)
+{
+    const QDir folder(QString::fromStdString(Engine::Folders::Packaged() / "art"));
+    QDirIterator pictures(folder.path(), {"*.svg", "*.png", "*.jpg"}, QDir::Files, QDirIterator::Subdirectories);
+    int count = 0;
+    for (; pictures.hasNext(); ++count)
+    {
+        const QString file = pictures.next();
+        const QString relative = folder.relativeFilePath(file);
+        SCOPED_TRACE(relative.toStdString());
+        ShownArt art;
+        art.SetName(relative.left(relative.lastIndexOf('.')));
+
+        const QSizeF natural = art.NaturalSize();
+        ASSERT_FALSE(natural.isEmpty());
+        if (!file.endsWith(".svg"))
+            EXPECT_EQ(natural.toSize(), QImageReader(file).size());
+
+        const QSize size = natural.scaled(64, 64, Qt::KeepAspectRatio).toSize().expandedTo({1, 1});
+        const QImage image = art.Render(size, QRectF(QPointF(), size));
+        ASSERT_EQ(image.size(), size);
+        EXPECT_GT(Covered(image), 0.05);
+    }
+    EXPECT_GT(count, 300);
 }
 
 }

@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "engine/storage/BuildSettings.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Folders.h"
 #include "game/round/flow/BallCaller.h"
@@ -9,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <regex>
 
 namespace App
 {
@@ -52,8 +55,15 @@ TEST(Configuration, SwitchesEveryFeatureOnAndGivesItsReadersWhatTheyAssume)
     const auto sides = C::GetGalleryPuzzlesPerImageValue().value_or(std::vector<int>());
     EXPECT_EQ(std::ssize(sides), C::GetGalleryImagesPerMapValue());
     EXPECT_TRUE(std::ranges::all_of(sides, [](int side) { return side >= 2 && side <= 11; }));
-    EXPECT_TRUE(C::GetGalleryImagesUrlsValue() && C::GetCollectionItemProbabilityArray());
+    EXPECT_FALSE(C::GetGalleryImagesUrlsValue().value_or(std::vector<std::string>()).empty());
+    const auto giftChances = C::GetCollectionItemProbabilityArray().value_or(std::vector<float>());
+    EXPECT_FALSE(giftChances.empty());
+    EXPECT_TRUE(std::ranges::all_of(giftChances, [](float chance) { return chance > 0 && chance <= 1; }));
+    // A misspelt mode would quietly fall back to the pause popup.
+    const auto panelMode = C::GetConfigValue<std::string>("ballsPanelMode");
+    EXPECT_TRUE(panelMode == "Pause" || C::GetBallsPanelMode() != BallsPanelMode::Pause) << panelMode;
     EXPECT_LT(C::GetAdBreakProgressMin(), C::GetAdBreakProgressMax());
+    EXPECT_TRUE(C::GetAdBreakDelayMin() > 0 && C::GetAdBreakDelayMin() <= C::GetAdBreakDelayMax());
     EXPECT_LT(C::GetSpecialOfferDiscount(), 100);
 }
 
@@ -68,5 +78,18 @@ TEST(Configuration, EachProfileChangesKeysThatExist)
     }
 }
 
+// A build is shipped with only the packaged settings, so each one that the code names must be there.
+TEST(Configuration, PackagesEveryBuildSettingThatTheCodeNames)
+{
+    const std::regex reading(R"re(BuildSettings::Get\w*\("([\w.]+)")re");
+    int found = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(CODE_SOURCES))
+    {
+        const std::string code = file.path().extension() == ".cpp" ? Engine::ReadFile(file).value_or("") : "";
+        for (std::sregex_iterator match(code.begin(), code.end(), reading), end; match != end; ++match, ++found)
+            EXPECT_FALSE(Engine::BuildSettings::Get(match->str(1)).is_null()) << match->str(1) << " in " << file;
+    }
+    EXPECT_GT(found, 0);
+}
 }
 }
