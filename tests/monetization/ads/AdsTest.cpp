@@ -196,6 +196,21 @@ TEST_F(AdsTest, ShowsWaitForConsent)
     EXPECT_FALSE(Banner().Screen.IsOpen()) << "it was hidden while it waited";
 }
 
+TEST_F(AdsTest, ABannerThatLoadsUnderTheConsentFormWaitsForTheAnswer)
+{
+    Start();
+    ads->Banner().Show();
+    Advance(2);
+    EXPECT_TRUE(Sdks().Consent.Screen.IsOpen());
+    EXPECT_FALSE(Banner().Screen.IsOpen());
+    EXPECT_THAT(tracker.revenue, IsEmpty());
+
+    Sdks().Consent.Decline();
+    Advance(0.1);
+    EXPECT_TRUE(Banner().Screen.IsOpen());
+    EXPECT_FALSE(Sdks().Ads.HasUserConsent());
+}
+
 TEST_F(AdsTest, LoadsAreRetriedAfterGrowingDelays)
 {
     Video().Loading = {.Failures = 4};
