@@ -20,9 +20,14 @@ void AbstractAd::OnAdClicked(const AdImpressionInfo& info)
     Track(&StatusTracker::TrackAdClicked, AdAnalyticsEventProperties(info));
 }
 
+bool AbstractAd::ConsentKnown() const
+{
+    return !_consentService || _consentService->ConsentResolved();
+}
+
 void AbstractAd::CheckConsentAndRun(std::function<void()> action)
 {
-    if (!_consentService || _consentService->ConsentResolved())
+    if (ConsentKnown())
         action();
     else
         _consentService->RequestConsentInformation(GetScope().Guard(std::move(action)));

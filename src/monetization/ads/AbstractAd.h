@@ -29,6 +29,8 @@ protected:
 
     /// Runs `action` now, or once the consent status is known.
     void CheckConsentAndRun(std::function<void()> action);
+    /// Whether `CheckConsentAndRun` would run an action now.
+    bool ConsentKnown() const;
 
     /// A tracker's error is reported and goes no further, so that it cannot leave the game frozen under an ad.
     template <typename Contract, typename Properties>

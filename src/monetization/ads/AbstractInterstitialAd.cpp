@@ -74,7 +74,9 @@ void AbstractBaseInterstitialAd::OnApplicationPause(bool pause)
     if (!(_triggerOnAppUnpaused && _showOnAppUnpause && Show(false, {}, nullptr)))
     {
         _logger->Log("Unpause ad not shown");
-        if (_isShowing)
+        // An ad that was on screen when the app went away may never report its close. One that still waits for the
+        // consent form has not been shown yet, and the form holds the game until it is answered.
+        if (_isShowing && ConsentKnown())
             EndShowing();
     }
     SetTriggerOnAppUnpaused(true);

@@ -196,6 +196,43 @@ TEST_F(AdsTest, ShowsWaitForConsent)
     EXPECT_FALSE(Banner().Screen.IsOpen()) << "it was hidden while it waited";
 }
 
+TEST_F(AdsTest, AnInterstitialWaitingForConsentOutlastsTheAppsReturn)
+{
+    consent.RequestConsentInformation(nullptr);
+    Start();
+    Advance(1);
+    ASSERT_TRUE(Sdks().Consent.Screen.IsOpen());
+    EXPECT_TRUE(ShowInterstitial());
+    LeaveAndReturn();
+    EXPECT_TRUE(ads->Interstitial().IsShowing());
+    EXPECT_EQ(Time::Scale(), 0) << "the consent form still holds the game";
+
+    Sdks().Consent.Accept();
+    Advance(0.1);
+    EXPECT_TRUE(Interstitial().Screen.IsOpen());
+    EXPECT_TRUE(ads->Interstitial().IsShowing());
+    EXPECT_FALSE(ShowInterstitial(true));
+    Interstitial().Close();
+    Advance(0.1);
+    EXPECT_THAT(answers, ElementsAre(false, true));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(AdsTest, ABannerThatLoadsUnderTheConsentFormWaitsForTheAnswer)
+{
+    Start();
+    ads->Banner().Show();
+    Advance(2);
+    EXPECT_TRUE(Sdks().Consent.Screen.IsOpen());
+    EXPECT_FALSE(Banner().Screen.IsOpen());
+    EXPECT_THAT(tracker.revenue, IsEmpty());
+
+    Sdks().Consent.Decline();
+    Advance(0.1);
+    EXPECT_TRUE(Banner().Screen.IsOpen());
+    EXPECT_FALSE(Sdks().Ads.HasUserConsent());
+}
+
 TEST_F(AdsTest, LoadsAreRetriedAfterGrowingDelays)
 {
     Video().Loading = {.Failures = 4};

@@ -40,7 +40,8 @@ void MediationBannerAd::OnLoaded(const Sdk::AdInfo& info)
 {
     _loaded = true;
     OnAdLoaded(AdInfoConverter::Convert(info, _adFormat));
-    if (_isShowing)
+    // While the consent form is up, the show waits for its answer, and then finds the banner loaded.
+    if (_isShowing && ConsentKnown())
         _sdk.Show(_adUnitId);
 }
 
