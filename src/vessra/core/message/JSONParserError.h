@@ -7,20 +7,19 @@
 namespace Corvana::Vessra
 {
 
-/// Malformed JSON. `what()` quotes the whole input, which may hold credentials: log `Summary()` instead.
+/// Malformed JSON. `what()` gives the reason and the position only, with none of the input's strings or numbers, since
+/// whatever logs or reports an error may show it; the input may hold credentials. `Text()` quotes the whole input.
 class JSONParserError : public std::runtime_error
 {
 public:
-    JSONParserError(const std::string& text, std::string summary)
-        : std::runtime_error(text), _summary(std::move(summary))
+    JSONParserError(std::string text, const std::string& summary) : std::runtime_error(summary), _text(std::move(text))
     {
     }
 
-    /// The reason and the position, with none of the input's strings or numbers.
-    const std::string& Summary() const { return _summary; }
+    const std::string& Text() const { return _text; }
 
 private:
-    std::string _summary;
+    std::string _text;
 };
 
 }

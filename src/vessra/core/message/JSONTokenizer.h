@@ -20,7 +20,7 @@ public:
     std::optional<JSONToken> getNextToken();
 
     /// Throws a `JSONParserError` for the current position. A `value` from the input ends the message, and is masked in
-    /// its summary.
+    /// what the error tells a log.
     [[noreturn]] void parseError(std::string_view message, std::string_view value = {}) const;
 
 private:

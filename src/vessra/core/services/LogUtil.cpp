@@ -2,7 +2,6 @@
 
 #include "engine/core/Text.h"
 #include "engine/core/TypeName.h"
-#include "vessra/core/message/JSONParserError.h"
 
 #include <fmt/format.h>
 
@@ -25,12 +24,6 @@ std::string ShortTypeName(const std::type_info& type)
     return name.substr(name.rfind('.') + 1);
 }
 
-std::string LoggableText(const std::exception& error)
-{
-    const auto* parseError = dynamic_cast<const JSONParserError*>(&error);
-    return parseError ? parseError->Summary() : error.what();
-}
-
 }
 
 std::string LogUtil::GetReducedException(const std::exception_ptr& exception)
@@ -49,7 +42,7 @@ std::vector<std::string> LogUtil::GetExceptionSummaries(const std::exception_ptr
         }
         catch (const std::exception& error)
         {
-            summaries.push_back(fmt::format("{}: {}", ShortTypeName(typeid(error)), LoggableText(error)));
+            summaries.push_back(fmt::format("{}: {}", ShortTypeName(typeid(error)), error.what()));
             if (const auto* nested = dynamic_cast<const std::nested_exception*>(&error))
                 next = nested->nested_ptr();
         }

@@ -1,6 +1,8 @@
+#include "engine/core/Errors.h"
 #include "vessra/core/message/JSONDecoder.h"
 #include "vessra/core/message/TypeConverter.h"
 #include "vessra/core/message/VessraObject.h"
+#include "vessra/core/services/LogUtil.h"
 
 #include <gmock/gmock.h>
 
@@ -21,7 +23,7 @@ std::string Reread(std::string_view text, bool strict = true)
     }
     catch (const JSONParserError& error)
     {
-        const std::string message = error.what();
+        const std::string& message = error.Text();
         const std::size_t start = message.find(" : ") + 3;
         return message.substr(start, message.find(" at position") - start);
     }
@@ -120,7 +122,7 @@ TEST(JSONDecoder, ForgivesMoreWhenLenient)
         EXPECT_EQ(Reread(text, false), result) << text;
 }
 
-TEST(JSONDecoder, QuotesTheInputInTheErrorButNotInItsSummary)
+TEST(JSONDecoder, QuotesTheInputInTheErrorsTextButNotInWhatALogShows)
 {
     try
     {
@@ -129,10 +131,12 @@ TEST(JSONDecoder, QuotesTheInputInTheErrorButNotInItsSummary)
     }
     catch (const JSONParserError& error)
     {
-        EXPECT_EQ(error.Summary(), "VessraObjectJSONParserError : Expecting : but found *** at position: 15");
-        EXPECT_STREQ(
-            error.what(),
-            R"(VessraObjectJSONParserError : Expecting : but found abc at position: 15 near "{"token" "abc"}")");
+        EXPECT_EQ(error.Text(),
+                  R"(VessraObjectJSONParserError : Expecting : but found abc at position: 15 near "{"token" "abc"}")");
+        const std::string safe = "VessraObjectJSONParserError : Expecting : but found *** at position: 15";
+        EXPECT_EQ(error.what(), safe);
+        EXPECT_EQ(Engine::Describe(std::current_exception()), safe) << "as the loop and the analytics hub write it";
+        EXPECT_EQ(LogUtil::GetReducedException(std::current_exception()), "JSONParserError: " + safe);
     }
 }
 
