@@ -453,8 +453,7 @@ void MainMenuController::ShowWheelPopup()
 
 void MainMenuController::ShowLevelUpInfoPopup()
 {
-    if (!mLevelUp)
-        ShowPopup(mLevelUpInfoPopUpTemplate);
+    ShowPopup(mLevelUpInfoPopUpTemplate);
 }
 
 void MainMenuController::OnSettingsClick(bool fromPause)
