@@ -53,6 +53,7 @@ GameController {
                     drop: area.spare * 0.06
                     cardsTop: cards.y + (cardsCount === 1 ? 177 * cards.scale : 0)
                     cardsBottom: cards.y + cards.height * cards.scale
+                    cardsRight: cards.x + cards.width / 2 + 500 * cards.scale
                     onClicked: game.OnBallsPanelClicked()
                     onToggled: game.OnBallsPanelBtClick()
                 }

@@ -10,6 +10,8 @@ ButtonBase {
     property alias term: caption.term
     property alias args: caption.args
     property alias text: caption.text
+    // False shrinks a caption that does not fit instead of breaking it.
+    property alias wraps: caption.wraps
     property string note
     property int textSize: Theme.buttonSize
     property string icon

@@ -77,7 +77,8 @@ QStringList OutlinedText::Wrap(double lineWidth) const
 QStringList OutlinedText::BestLines() const
 {
     QStringList best = mText.split('\n');
-    for (double lineWidth = implicitWidth(); FittingScale(best) < 1 && lineWidth > std::max(width() / 2, Em());)
+    for (double lineWidth = implicitWidth();
+         mWraps && FittingScale(best) < 1 && lineWidth > std::max(width() / 2, Em());)
     {
         lineWidth /= WRAP_STEP;
         if (const QStringList lines = Wrap(lineWidth); FittingScale(lines) > FittingScale(best))
@@ -142,8 +143,8 @@ double OutlinedText::LeftShare() const
 
 QImage OutlinedText::Render(QSize pixels, const QRectF& bounds) const
 {
-    const auto key = fmt::format("text {} {} {} {} {} {} {} {} {} {}", pixels.width(), pixels.height(), width(),
-                                 height(), mColor.rgba(), mOutlineColor.rgba(), mAlignment, mFixedDigits,
+    const auto key = fmt::format("text {} {} {} {} {} {} {} {} {} {} {}", pixels.width(), pixels.height(), width(),
+                                 height(), mColor.rgba(), mOutlineColor.rgba(), mAlignment, mFixedDigits, mWraps,
                                  mFont.toString().toStdString(), mText.toStdString());
     return Engine::Images::Cached(key, [&] { return Paint(pixels, bounds); });
 }

@@ -22,6 +22,8 @@ class OutlinedText : public Engine::RasterItem
     Q_PROPERTY(QColor color MEMBER mColor NOTIFY colorChanged)
     /// Transparent for none.
     Q_PROPERTY(QColor outlineColor MEMBER mOutlineColor NOTIFY looksChanged)
+    /// False keeps the text on its own lines, shrinking it instead: for a caption that reads badly when broken.
+    Q_PROPERTY(bool wraps MEMBER mWraps NOTIFY looksChanged)
     /// `Text.AlignLeft`, `Text.AlignHCenter` or `Text.AlignRight`.
     Q_PROPERTY(int horizontalAlignment MEMBER mAlignment NOTIFY looksChanged)
 
@@ -57,6 +59,7 @@ private:
     QString mText;
     QFont mFont;
     bool mFixedDigits = false;
+    bool mWraps = true;
     QColor mColor = Qt::white;
     QColor mOutlineColor = Qt::transparent;
     int mAlignment = Qt::AlignHCenter;

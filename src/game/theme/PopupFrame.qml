@@ -23,6 +23,28 @@ Item {
     readonly property alias panel: sheet
     readonly property alias closeButton: close
 
+    // How far another popup has come up over this one, from 0 to 1. This one steps back as it does, so that a smaller
+    // panel never shows the ribbon and close button of a taller one around it.
+    readonly property real covered: {
+        const layer = frame.popup.parent;
+        if (!layer)
+            return 0;
+        let above = false;
+        let amount = 0;
+        const items = layer.children;
+        for (let index = 0; index < items.length; ++index) {
+            const item = items[index];
+            if (item === frame.popup) {
+                above = true;
+                continue;
+            }
+            const presence = item.presence;
+            if (presence !== undefined && (item.z > frame.popup.z || (above && item.z === frame.popup.z)))
+                amount = Math.max(amount, presence);
+        }
+        return amount;
+    }
+
     signal closeClicked
 
     // Passes 1 a little before it settles there.
@@ -32,6 +54,8 @@ Item {
     }
 
     anchors.fill: parent
+    opacity: 1 - frame.covered
+    visible: opacity > 0
 
     Scrim {}
 

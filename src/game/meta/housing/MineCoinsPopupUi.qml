@@ -30,6 +30,7 @@ MineCoinsPopup {
             objectName: "Take"
             interactable: !root.closing
             anchors.horizontalCenter: parent.horizontalCenter
+            color: root.doubled ? Theme.green : Theme.blue
             term: "BTN_TAKE"
             onClicked: root.OnButtonClosePressed()
         }

@@ -2,6 +2,17 @@ import QtQuick
 import Game
 
 PopupIapPreloader {
-    Scrim {}
-    Spinner { anchors.centerIn: parent }
+    id: root
+
+    PopupFrame {
+        popup: root
+        closable: false
+        panelWidth: 820
+        spacing: 40
+
+        Spinner { anchors.horizontalCenter: parent.horizontalCenter; width: 200; height: 200 }
+        Label { width: parent.width; term: "SHOP_PURCHASE_PENDING" }
+        // Keeps the corner flowers clear of the text.
+        Item { width: 1; height: 40 }
+    }
 }

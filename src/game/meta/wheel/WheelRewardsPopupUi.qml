@@ -61,6 +61,7 @@ WheelRewardsPopup {
             objectName: "Take"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 640
+            color: root.spinOffered ? Theme.blue : Theme.green
             term: "BTN_TAKE"
             interactable: !root.busy
             onClicked: root.OnTakeButtonPressed()

@@ -10,6 +10,8 @@ BallsPanel {
     // Beside the cards, it keeps to their middle.
     property real cardsTop
     property real cardsBottom
+    // The right edge of a single card, which leaves the panel what room a wide screen has beside it.
+    property real cardsRight
     readonly property bool vertical: cardsCount < 3
 
     signal clicked
@@ -21,11 +23,15 @@ BallsPanel {
         readonly property real restingScale: panel.panelScale
         readonly property real rightEdge: Math.min(panel.width, panel.width / 2 + (panel.cardsCount === 1 ? 870 : 830)) - 14
 
+        readonly property real besideCard: Math.max(252, Math.min(400, panel.width - 14 - panel.cardsRight - 30))
+
         objectName: "NumbersPanel"
         visible: panel.shown
-        x: panel.vertical ? rightEdge - width : (panel.width - width) / 2
+        x: !panel.vertical ? (panel.width - width) / 2
+           : panel.cardsCount === 1 ? Math.max(rightEdge - width, Math.min(panel.cardsRight + 30, panel.width - 14 - width))
+           : rightEdge - width
         y: panel.vertical ? (panel.cardsTop + panel.cardsBottom - height) / 2 : 322 + panel.drop
-        width: !panel.vertical ? 1270 : panel.cardsCount === 1 ? 252 : 400
+        width: !panel.vertical ? 1270 : panel.cardsCount === 1 ? besideCard : 400
         height: !panel.vertical ? 290 : panel.cardsCount === 1 ? 1000 : 1320
         scale: restingScale
         transformOrigin: Item.Right

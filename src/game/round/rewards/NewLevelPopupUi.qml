@@ -91,7 +91,7 @@ NewLevelPopup {
             objectName: "Take"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 640
-            color: Theme.blue
+            color: twice.visible ? Theme.blue : Theme.green
             term: "BTN_TAKE"
             interactable: twice.available
             onClicked: root.OnButtonClosePressed()

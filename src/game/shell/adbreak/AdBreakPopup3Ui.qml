@@ -15,16 +15,17 @@ AdBreakBasePopup {
 
             Button {
                 objectName: "NoThanksButton"
-                width: 340
+                width: 380
                 color: Theme.blue
                 term: "AD_BREAK_SKIP"
                 textSize: Theme.bodySize
+                wraps: false
                 onClicked: root.Hide()
             }
 
             Button {
                 objectName: "GetRewardButton"
-                width: 436
+                width: 396
                 color: Theme.purple
                 icon: "icons/video"
                 term: "AD_BREAK_WATCH"
