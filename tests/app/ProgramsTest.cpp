@@ -52,6 +52,8 @@ TEST_F(Programs, BingoRefusesABadStartInOneLineAndChangesNothing)
 {
     ASSERT_TRUE(Engine::WriteFileWhole(scratch / "file", "not JSON"));
     const App::DataFolder taken(scratch / "taken");
+    // A folder that not even root may write to. /proc is there wherever programs run; /sys is not mounted in every
+    // chroot or container, and where it is missing its empty folder is writable.
 
     for (const auto& [arguments, reason] : {std::pair{"--data-dir new --frobnicate", "--frobnicate"},
                                             {"--data-dir new --size 540", "WxH"},
@@ -60,7 +62,7 @@ TEST_F(Programs, BingoRefusesABadStartInOneLineAndChangesNothing)
                                             {"--data-dir new --settings file", "does not hold a JSON object"},
                                             {"--data-dir new --settings .", "cannot be read"},
                                             {"--data-dir file/new", "cannot write"},
-                                            {"--data-dir /sys", "cannot write"},
+                                            {"--data-dir /proc", "cannot write"},
                                             {"--data-dir taken", "already running"}})
     {
         SCOPED_TRACE(arguments);

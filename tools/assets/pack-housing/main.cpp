@@ -110,7 +110,7 @@ void PackRoom(const QDir& assets, const QString& room, Bundle& bundle)
 
     QJsonArray layout;
     std::multimap<int, std::pair<QRect, QImage>> layers;
-    for (const QJsonValue& entry : ReadItems(assets.filePath("housing/" + room + ".json")))
+    for (const auto& entry : ReadItems(assets.filePath("housing/" + room + ".json")))
     {
         QJsonObject item = entry.toObject();
         const QString name = item.take("drawing").toString();

@@ -19,6 +19,7 @@ namespace
 {
 
 constexpr int SIZE = 256;
+constexpr double MIDDLE = SIZE / 2.0;
 constexpr int EMBLEM_SIZE = 132;
 constexpr double RADIUS = 120;
 constexpr double FACE_RADIUS = 84;
@@ -110,11 +111,11 @@ QImage PaintDauber(const Edge& edge, QColor color, const QImage& emblem)
     QImage image = Blank();
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(SIZE / 2, SIZE / 2 - 3);
+    painter.translate(MIDDLE, MIDDLE - 3);
     PaintSeal(painter, edge, color);
 
     // A dark contour and a drop of shadow lift the emblem off the pale face.
-    painter.translate(-SIZE / 2, -SIZE / 2);
+    painter.translate(-MIDDLE, -MIDDLE);
     const QImage contour = Silhouette(emblem, color.darker(230));
     for (const QPoint shift : {QPoint(-2, 0), {2, 0}, {0, -2}, {-2, 2}, {2, 2}, {0, 4}})
         painter.drawImage(shift, contour);

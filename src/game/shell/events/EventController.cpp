@@ -141,10 +141,10 @@ void EventController::CheckSubscriber(const void* impl)
         const auto found = std::ranges::find(handlers, impl, &Handler::target);
         if (found == handlers.end())
             continue;
-        const Handler handler = *found;
+        const std::string message =
+            fmt::format("Unsubscribed method {} - {}", NameOf(found->method), TypeName(found->targetType));
         handlers.erase(found);
-        return Console::Error(
-            fmt::format("Unsubscribed method {} - {}", NameOf(handler.method), TypeName(handler.targetType)));
+        return Console::Error(message);
     }
 }
 

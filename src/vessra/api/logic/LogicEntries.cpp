@@ -38,7 +38,7 @@ std::shared_ptr<Typed> Make(const Raw& raw)
 template <typename Typed>
 auto MakeNameless(const VessraTableLogicRawNodeCheck& check)
 {
-    const auto typed = Make<Typed>(check);
+    auto typed = Make<Typed>(check);
     typed->name.clear();
     return typed;
 }
