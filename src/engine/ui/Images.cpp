@@ -26,7 +26,7 @@ const char* FormatOf(const QByteArray& file)
 
 }
 
-std::optional<QImage> Decode(ByteView bytes)
+std::optional<QImage> Decode(ByteView bytes, QSize cover)
 {
     QByteArray file = QByteArray::fromRawData(AsText(bytes).data(), std::ssize(bytes));
     const char* format = FormatOf(file);
@@ -38,7 +38,12 @@ std::optional<QImage> Decode(ByteView bytes)
     reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
     QImage image;
-    if (size.width() > MAX_SIDE || size.height() > MAX_SIDE || !reader.read(&image))
+    if (size.width() > MAX_SIDE || size.height() > MAX_SIDE)
+        return std::nullopt;
+    // A JPEG is then decoded small to begin with, which is quicker too.
+    if (!cover.isEmpty() && size.width() > cover.width() && size.height() > cover.height())
+        reader.setScaledSize(size.scaled(cover, Qt::KeepAspectRatioByExpanding));
+    if (!reader.read(&image))
         return std::nullopt;
     return image;
 }

@@ -15,7 +15,8 @@ namespace Engine::Images
 inline constexpr int MAX_SIDE = 4096;
 
 /// Decodes a JPEG or a PNG. Gives nothing for anything else, for a damaged file, or for a side over `MAX_SIDE`.
-std::optional<QImage> Decode(ByteView bytes);
+/// Given `cover`, a larger image comes out only as large as covering that size needs, in its own proportions.
+std::optional<QImage> Decode(ByteView bytes, QSize cover = {});
 /// Resizes with bilinear filtering, to exactly `size`.
 QImage Resize(const QImage& image, QSize size);
 Bytes EncodePng(const QImage& image);

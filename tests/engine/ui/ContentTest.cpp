@@ -77,6 +77,8 @@ TEST_F(Content, WholeImagesDecodeAndShowButDamagedOnesDoNot)
     for (const Bytes& file : {Images::EncodePng(green), ToBytes(jpeg.data().toStdString())})
     {
         EXPECT_EQ(Images::Decode(file).value().size(), green.size());
+        EXPECT_EQ(Images::Decode(file, {16, 8}).value().size(), QSize(16, 10)) << "it covers, in its proportions";
+        EXPECT_EQ(Images::Decode(file, {100, 20}).value().size(), green.size()) << "it is never enlarged";
         EXPECT_FALSE(Images::Decode(ByteView(file).first(file.size() - 20)));
     }
     EXPECT_FALSE(Images::Decode(AsBytes("<svg/>")));

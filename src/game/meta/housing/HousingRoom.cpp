@@ -1,18 +1,35 @@
 #include "game/meta/housing/HousingRoom.h"
 
 #include "engine/core/Json.h"
+#include "engine/scene/Stage.h"
 #include "game/meta/housing/HousingProgress.h"
 #include "game/shell/audio/AudioController.h"
 #include "game/shell/config/AppConfig.h"
 #include "game/shell/downloads/DownloadableAssetsService.h"
 #include "game/shell/services/Services.h"
 
+#include <QGuiApplication>
 #include <QRect>
+#include <QScreen>
 
 using namespace Engine;
 
 namespace App
 {
+namespace
+{
+
+/// The most pixels that a picture covering the window can take up, on any screen that the window can be moved to.
+QSize LargestWindowPixels()
+{
+    QQuickWindow& window = Stage::Current().Window();
+    QSize pixels = window.size() * window.devicePixelRatio();
+    for (const QScreen* screen : QGuiApplication::screens())
+        pixels = pixels.expandedTo(screen->size() * screen->devicePixelRatio());
+    return pixels;
+}
+
+}
 
 Task<> HousingRoom::Load(std::string layoutName)
 {
@@ -21,7 +38,8 @@ Task<> HousingRoom::Load(std::string layoutName)
     const Json layout = ParseJson(AsText(file)).value_or(nullptr);
 
     // All are asked for before any is awaited, so that they decode side by side.
-    Task<QImage> picture = assets.LoadImage(layout.at("image"));
+    // The room covers the window, and is seldom shown at the size that it was drawn.
+    Task<QImage> picture = assets.LoadImage(layout.at("image"), LargestWindowPixels());
     std::vector<Task<QImage>> images;
     for (const Json& item : layout.at("items"))
         images.push_back(assets.LoadImage(item.at("image")));

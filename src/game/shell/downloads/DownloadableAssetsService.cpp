@@ -248,10 +248,11 @@ Task<Bytes> DownloadableAssetsService::LoadFile(std::string name)
     }
 }
 
-Task<QImage> DownloadableAssetsService::LoadImage(std::string name)
+Task<QImage> DownloadableAssetsService::LoadImage(std::string name, QSize cover)
 {
     Bytes file = co_await LoadFile(name);
-    std::optional<QImage> image = co_await ThreadPool::Run([file = std::move(file)] { return Images::Decode(file); });
+    std::optional<QImage> image =
+        co_await ThreadPool::Run([file = std::move(file), cover] { return Images::Decode(file, cover); });
     if (!image)
         throw FormatException(name + " is not an image");
     co_return std::move(*image);

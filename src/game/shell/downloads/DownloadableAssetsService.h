@@ -57,7 +57,8 @@ public:
 
     /// These throw `DamagedAssetError` for a file that is not whole on the device, and start to download it.
     Engine::Task<Engine::Bytes> LoadFile(std::string name);
-    Engine::Task<QImage> LoadImage(std::string name);
+    /// Given `cover`, a larger picture is made just large enough to cover that many pixels.
+    Engine::Task<QImage> LoadImage(std::string name, QSize cover = {});
 
     /// Gets the fraction that has arrived, in every frame of a download.
     std::function<void(float)> ProgressUpdateCallback;
