@@ -4,10 +4,15 @@
 
 #include <QQuickWindow>
 
+#include <malloc.h>
+
 namespace Engine
 {
 namespace
 {
+
+/// Blocks from this size up are mapped on their own, and go back to the system as soon as they are freed.
+constexpr int MMAPPED_BYTES = 128 << 10;
 
 LogChannel ChannelOf(QtMsgType type, const QString& text)
 {
@@ -28,6 +33,9 @@ void SetUpQt()
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
         Console::Write(ChannelOf(type, text), text.toStdString());
     });
+    // Images come and go in many sizes. Left to itself, the allocator raises the size from which it maps blocks each
+    // time that it frees a mapped one, so that images end up in the heap, which grows from the gaps between them.
+    mallopt(M_MMAP_THRESHOLD, MMAPPED_BYTES);
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
