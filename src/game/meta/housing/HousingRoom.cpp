@@ -12,12 +12,17 @@
 #include <QRect>
 #include <QScreen>
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace App
 {
 namespace
 {
+
+/// What a room's picture is drawn for, and the places of its items are given in.
+constexpr QSizeF DRAWING{1440, 2400};
 
 /// The most pixels that a picture covering the window can take up, on any screen that the window can be moved to.
 QSize LargestWindowPixels()
@@ -37,20 +42,25 @@ Task<> HousingRoom::Load(std::string layoutName)
     const Bytes file = co_await assets.LoadFile(std::move(layoutName));
     const Json layout = ParseJson(AsText(file)).value_or(nullptr);
 
+    const auto placeOf = [](const Json& item) {
+        const auto number = [&item](const char* key) { return item.at(key).get<int>(); };
+        return QRectF(number("x"), number("y"), number("width"), number("height"));
+    };
+
+    // The room covers the window, which seldom has as many pixels as it was drawn with; nor need its items.
+    const QSize window = LargestWindowPixels();
+    const double pixelsPerUnit = std::max(window.width() / DRAWING.width(), window.height() / DRAWING.height());
     // All are asked for before any is awaited, so that they decode side by side.
-    // The room covers the window, and is seldom shown at the size that it was drawn.
-    Task<QImage> picture = assets.LoadImage(layout.at("image"), LargestWindowPixels());
+    Task<QImage> picture = assets.LoadImage(layout.at("image"), window);
     std::vector<Task<QImage>> images;
     for (const Json& item : layout.at("items"))
-        images.push_back(assets.LoadImage(item.at("image")));
+        images.push_back(assets.LoadImage(item.at("image"), (placeOf(item).size() * pixelsPerUnit).toSize()));
 
     mPicture = co_await std::move(picture);
     for (const Json& item : layout.at("items"))
     {
-        const auto number = [&item](const char* key) { return item.at(key).get<int>(); };
         const QImage image = co_await std::move(images[mItems.size()]);
-        const QRectF place(number("x"), number("y"), number("width"), number("height"));
-        mItems.append(QVariantMap{{"image", image}, {"place", place}, {"layer", number("layer")}});
+        mItems.append(QVariantMap{{"image", image}, {"place", placeOf(item)}, {"layer", item.at("layer").get<int>()}});
     }
     emit loaded();
 }
