@@ -1,7 +1,13 @@
 #include "HousingGame.h"
+#include "app/GameInstance.h"
+#include "engine/scene/Stage.h"
 #include "engine/ui/Popups.h"
 #include "game/meta/housing/HousingProgress.h"
+#include "game/meta/housing/HousingRoom.h"
 #include "game/meta/housing/MineCoinsPopup.h"
+
+#include <QCoreApplication>
+#include <QResizeEvent>
 
 #include <tuple>
 
@@ -52,6 +58,36 @@ TEST_F(Housing, PartsAddUpToAnItemThatIsPlacedInTheRoom)
     MainMenuController::Instance()->GrabCollectionItem();
     Play("wait ArtifactWindowComplete\n wait-text 2/2\n back\n back\n wait HousingGnome\n expect-text 2/10\n"
          "expect-visible HousingItem1\n expect-hidden HousingItem2");
+}
+
+TEST_F(Housing, RoomsAreDecodedForTheWindowAndAgainWhenItGrows)
+{
+    const QSize drawing(1440, 2400);
+    QQuickWindow& window = session.Game().GetStage().Window();
+    // Without a screen, the window is told of its new size as a platform would tell it.
+    const auto resize = [&](QSize size) {
+        QResizeEvent event(size, window.size());
+        window.resize(size);
+        QCoreApplication::sendEvent(&window, &event);
+        Play("advance 1");
+    };
+    const auto expectPicturesCovering = [&](QSize pixels) {
+        const QList<HousingRoom*> rooms = Stage::Current().Root().findChildren<HousingRoom*>();
+        ASSERT_FALSE(rooms.isEmpty());
+        for (const HousingRoom* room : rooms)
+            EXPECT_EQ(room->property("picture").value<QImage>().size(),
+                      drawing.scaled(pixels, Qt::KeepAspectRatioByExpanding));
+    };
+
+    OpenHousing();
+    Play("wait HousingGnome");
+    const QSize first = window.size() * window.devicePixelRatio();
+    expectPicturesCovering(first);
+
+    resize(window.size() * 3 / 2);
+    expectPicturesCovering(window.size() * window.devicePixelRatio());
+    resize(window.size() * 2 / 3);
+    expectPicturesCovering(first * 3 / 2);
 }
 
 TEST_F(Housing, TheFirstItemHasABubbleOfTwoPages)

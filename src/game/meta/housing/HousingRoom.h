@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Json.h"
+#include "engine/core/Scope.h"
 #include "engine/scene/Component.h"
 
 #include <QImage>
@@ -25,7 +27,7 @@ class HousingRoom : public Engine::Component
 public:
     using Component::Component;
 
-    /// `layoutName` is one of the container's `Rooms`.
+    /// `layoutName` is one of the container's `Rooms`. The images are decoded for the window's size.
     Engine::Task<> Load(std::string layoutName);
     void SetCollectedItems(int roomIndex);
     /// Does nothing for -1, or for an item of another room.
@@ -39,6 +41,12 @@ protected:
     void OnDisabled() override;
 
 private:
+    Engine::Task<> DecodeImages();
+    Engine::Task<> DecodeImagesAgain();
+
+    Engine::Json mLayout;
+    QSize mDecodedFor;
+    Engine::Scope mDecoding;
     QImage mPicture;
     QVariantList mItems;
     int mRoomIndex = 0;
