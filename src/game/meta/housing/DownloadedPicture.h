@@ -26,6 +26,8 @@ signals:
 
 private:
     Engine::Task<> Load();
+    /// The pixels that the item covers at rest; empty before it is in a window.
+    QSize PixelsShown() const;
 
     QString mAsset;
     bool mMissing = false;

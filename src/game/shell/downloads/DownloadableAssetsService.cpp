@@ -250,9 +250,14 @@ Task<Bytes> DownloadableAssetsService::LoadFile(std::string name)
 
 Task<QImage> DownloadableAssetsService::LoadImage(std::string name, QSize cover)
 {
+    return LoadImage(std::move(name), [cover] { return cover; });
+}
+
+Task<QImage> DownloadableAssetsService::LoadImage(std::string name, std::function<QSize()> cover)
+{
     Bytes file = co_await LoadFile(name);
     std::optional<QImage> image =
-        co_await ThreadPool::Run([file = std::move(file), cover] { return Images::Decode(file, cover); });
+        co_await ThreadPool::Run([file = std::move(file), cover = cover()] { return Images::Decode(file, cover); });
     if (!image)
         throw FormatException(name + " is not an image");
     co_return std::move(*image);

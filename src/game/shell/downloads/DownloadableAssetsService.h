@@ -4,6 +4,7 @@
 #include "framework/container/Service.h"
 #include "game/shell/downloads/AssetCatalog.h"
 
+#include <functional>
 #include <optional>
 #include <stop_token>
 
@@ -59,6 +60,8 @@ public:
     Engine::Task<Engine::Bytes> LoadFile(std::string name);
     /// Given `cover`, a larger picture is made just large enough to cover that many pixels.
     Engine::Task<QImage> LoadImage(std::string name, QSize cover = {});
+    /// The same, with the pixels to cover asked for once the file has been read.
+    Engine::Task<QImage> LoadImage(std::string name, std::function<QSize()> cover);
 
     /// Gets the fraction that has arrived, in every frame of a download.
     std::function<void(float)> ProgressUpdateCallback;
