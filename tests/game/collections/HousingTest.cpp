@@ -1,12 +1,15 @@
 #include "HousingGame.h"
 #include "app/GameInstance.h"
 #include "engine/scene/Stage.h"
+#include "engine/storage/Folders.h"
 #include "engine/ui/Popups.h"
+#include "game/meta/housing/DownloadedPicture.h"
 #include "game/meta/housing/HousingProgress.h"
 #include "game/meta/housing/HousingRoom.h"
 #include "game/meta/housing/MineCoinsPopup.h"
 
 #include <QCoreApplication>
+#include <QImageReader>
 #include <QResizeEvent>
 
 #include <tuple>
@@ -88,6 +91,29 @@ TEST_F(Housing, RoomsAreDecodedForTheWindowAndAgainWhenItGrows)
     expectPicturesCovering(window.size() * window.devicePixelRatio());
     resize(window.size() * 2 / 3);
     expectPicturesCovering(first * 3 / 2);
+}
+
+TEST_F(Housing, AnItemsPictureIsDecodedNoLargerThanThePopupShowsIt)
+{
+    Play("set Persistent_mineItemsCollected 1");
+    OpenHousing();
+    Play("wait HousingGnome\n back\n wait StartButton");
+    MainMenuController::Instance()->GrabCollectionItem();
+    Play("wait ArtifactWindowParts\n advance 1");
+
+    const QList<DownloadedPicture*> pictures = Stage::Current().Root().findChildren<DownloadedPicture*>();
+    ASSERT_EQ(pictures.size(), 1);
+    const DownloadedPicture& picture = *pictures.front();
+    const QSize decoded = picture.Image().size();
+    const QSize file =
+        QImageReader(QString::fromStdString(Folders::Packaged().parent_path() / "served/housing/Android/1.0.0") + "/" +
+                     picture.Asset())
+            .size();
+    const QSize shown = (picture.size() * Stage::Current().Root().scale()).toSize();
+    EXPECT_LT(decoded.width(), file.width());
+    EXPECT_GE(decoded.width(), shown.width());
+    EXPECT_GE(decoded.height(), shown.height());
+    EXPECT_EQ(decoded, file.scaled(decoded, Qt::KeepAspectRatio)) << "it keeps its proportions";
 }
 
 TEST_F(Housing, TheFirstItemHasABubbleOfTwoPages)
