@@ -7,6 +7,8 @@
 
 #include <QMouseEvent>
 
+#include <set>
+
 namespace App
 {
 namespace
@@ -180,6 +182,33 @@ TEST_F(RoundFlow, TheRoundEndsAtOnceWhenTheCardsHaveNoNumberLeft)
     session.WaitUntil([] { return !Round().Started(); }, "the round's end", Engine::Seconds(15));
     EXPECT_EQ(BallsDrawn(), 25);
     Play("expect Persistent_gamesFinished 1");
+}
+
+TEST_F(RoundFlow, ARoundDrawsItsShareOfItsOwnCardsNumbersAndNoneOfTheLastRounds)
+{
+    const auto numbersOnCards = [] {
+        std::set<int> numbers;
+        for (const QObject* cell : Engine::ComponentsIn<BingoCardCell>(Round()))
+            numbers.insert(cell->property("number").toInt());
+        numbers.erase(0);
+        return numbers;
+    };
+    Prepare("set GameSpeed 5");
+    Start();
+    const std::set<int> last = numbersOnCards();
+    // Left before its first ball, the round keeps all its numbers undrawn.
+    Round().ExitLevel();
+    Play("rounds 0");
+
+    Start();
+    Play("advance 1");
+    const std::set<int> own = numbersOnCards();
+    ASSERT_NE(own, last);
+    session.WaitUntil([] { return Round().Finished(); }, "the last ball");
+    // With a ball list, the luck is the share of the cards' numbers that is drawn.
+    const auto luck = static_cast<float>(Events("Game start").back()["luck"].get<double>());
+    const auto hits = std::ranges::count_if(own, [](int number) { return Round().CheckLevelNumber(number); });
+    EXPECT_EQ(hits, static_cast<int>(luck * static_cast<float>(own.size())));
 }
 
 TEST_F(RoundFlow, AHintAndTheExtraBallsCostASkipEachAndComeOnce)
