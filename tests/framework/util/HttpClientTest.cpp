@@ -1,4 +1,5 @@
 #include "engine/core/Errors.h"
+#include "engine/storage/BuildSettings.h"
 #include "framework/util/http/SystemHttpClient.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
@@ -111,6 +112,22 @@ TEST_F(HttpClient, ATimeOutIsACancellationOfThatRequestAlone)
     const auto& received = *std::ranges::find(requests, "POST", &Testing::LoopbackHttpServer::Request::Method);
     EXPECT_EQ(received.Body, R"({"name":"Жанна"})");
     EXPECT_EQ(received.Headers.at("content-type"), "application/json; charset=utf-8");
+}
+
+TEST_F(HttpClient, FailsARequestWhoseBodyIsOverTheCap)
+{
+    Engine::BuildSettings::Merge({{"http", {{"maxBodyBytes", 100}}}});
+    for (const bool announced : {true, false})
+    {
+        server.Serve("/", {.Body = std::string(100, 'x'), .AnnouncesLength = announced});
+        EXPECT_TRUE(Await(client.Get(server.Url()))->IsSuccess());
+        server.Serve("/", {.Body = std::string(101, 'x'), .AnnouncesLength = announced});
+        EXPECT_THAT([&] { Await(client.Get(server.Url())); },
+                    testing::Throws<Engine::HttpError>(
+                        testing::Property(&Engine::HttpError::Why, Engine::HttpError::Reason::BodyTooLarge)))
+            << "announced " << announced;
+    }
+    Engine::BuildSettings::Merge({{"http", {{"maxBodyBytes", nullptr}}}});
 }
 
 TEST_F(HttpClient, DestroyingTheClientCancelsItsRequests)
