@@ -36,6 +36,9 @@ void SetUpQt()
     // Images come and go in many sizes. Left to itself, the allocator raises the size from which it maps blocks each
     // time that it frees a mapped one, so that images end up in the heap, which grows from the gaps between them.
     mallopt(M_MMAP_THRESHOLD, MMAPPED_BYTES);
+    // Images are painted on workers and freed on the main thread. With a heap for each thread, what they leave behind
+    // in the workers' heaps is never given back.
+    mallopt(M_ARENA_MAX, 1);
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }

@@ -1,7 +1,6 @@
 #include "engine/ui/Art.h"
 
 #include "engine/storage/Folders.h"
-#include "engine/ui/Images.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -13,40 +12,48 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <span>
 #include <utility>
 
 namespace Engine
 {
-namespace
-{
 
-/// A drawing, parsed, or else the file of a picture that the build has painted.
-struct Source
+/// A drawing, parsed, or else the file of a picture that the build has painted. A drawing paints on one thread at a
+/// time.
+struct Art::Source
 {
+    explicit Source(const QString& name)
+    {
+        const QString stem = QString::fromStdString(Folders::Packaged() / "art") + '/' + name;
+        for (const QString& file : {stem + ".png", stem + ".jpg"})
+        {
+            if (QFile::exists(file))
+            {
+                PictureFile = file;
+                Size = QImageReader(file).size();
+                return;
+            }
+        }
+        Drawing = new QSvgRenderer(stem + ".svg", QCoreApplication::instance());
+        Size = Drawing->defaultSize();
+    }
+
     QSvgRenderer* Drawing = nullptr;
+    mutable std::mutex Painting;
     QString PictureFile;
     QSize Size;
 };
 
-Source Open(const QString& name)
+namespace
 {
-    const QString stem = QString::fromStdString(Folders::Packaged() / "art") + '/' + name;
-    for (const QString& file : {stem + ".png", stem + ".jpg"})
-    {
-        if (QFile::exists(file))
-            return {.PictureFile = file, .Size = QImageReader(file).size()};
-    }
-    auto* drawing = new QSvgRenderer(stem + ".svg", QCoreApplication::instance());
-    return {.Drawing = drawing, .Size = drawing->defaultSize()};
-}
 
 /// Opened once and kept for as long as the application.
-const Source& SourceOf(const QString& name)
+const Art::Source& SourceOf(const QString& name)
 {
-    static QHash<QString, Source> sources;
-    const auto found = sources.constFind(name);
-    return found != sources.constEnd() ? *found : *sources.insert(name, Open(name));
+    static std::map<QString, Art::Source> sources;
+    return sources.try_emplace(name, name).first->second;
 }
 
 QImage ReadScaled(const QString& file, QSize size)
@@ -64,13 +71,16 @@ bool IsOpaque(const QImage& image)
     return std::ranges::all_of(pixels, [](QRgb pixel) { return qAlpha(pixel) == 255; });
 }
 
-QImage Rasterise(const Source& source, QSize size, const QRectF& bounds, QColor tint)
+QImage Rasterise(const Art::Source& source, QSize size, const QRectF& bounds, QColor tint)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     if (source.Drawing)
+    {
+        const std::scoped_lock lock(source.Painting);
         source.Drawing->render(&painter, bounds);
+    }
     else
         painter.drawImage(bounds.topLeft(), ReadScaled(source.PictureFile, bounds.size().toSize()));
     if (tint.alpha() > 0)
@@ -93,18 +103,23 @@ void Art::SetName(const QString& name)
     if (std::exchange(_name, name) == name)
         return;
 
-    _naturalSize = name.isEmpty() ? QSizeF(0, 0) : SourceOf(name).Size.expandedTo({0, 0});
+    _source = name.isEmpty() ? nullptr : &SourceOf(name);
+    _naturalSize = _source ? _source->Size.expandedTo({0, 0}) : QSizeF(0, 0);
     if (!name.isEmpty() && _naturalSize.isEmpty())
         qmlWarning(this) << "There is no art named " << name;
     setImplicitSize(_naturalSize.width(), _naturalSize.height());
     emit looksChanged();
 }
 
+std::string Art::CacheKey(QSize size, const QRectF& bounds) const
+{
+    return fmt::format("art {} {} {} {} {} {}", _name.toStdString(), size.width(), size.height(), bounds.x(),
+                       bounds.y(), _tint.rgba());
+}
+
 QImage Art::Render(QSize size, const QRectF& bounds) const
 {
-    const auto key = fmt::format("art {} {} {} {} {} {}", _name.toStdString(), size.width(), size.height(), bounds.x(),
-                                 bounds.y(), _tint.rgba());
-    return Images::Cached(key, [&] { return Rasterise(SourceOf(_name), size, bounds, _tint); });
+    return Rasterise(*_source, size, bounds, _tint);
 }
 
 }

@@ -18,6 +18,8 @@ class Art : public Engine::RasterItem
     Q_PROPERTY(QColor tint MEMBER _tint NOTIFY looksChanged)
 
 public:
+    struct Source;
+
     using RasterItem::RasterItem;
 
     QString Name() const { return _name; }
@@ -26,9 +28,11 @@ public:
 protected:
     QSizeF NaturalSize() const override { return _naturalSize; }
     QImage Render(QSize size, const QRectF& bounds) const override;
+    std::string CacheKey(QSize size, const QRectF& bounds) const override;
 
 private:
     QString _name;
+    const Source* _source = nullptr;
     QSizeF _naturalSize;
     QColor _tint = Qt::transparent;
 };

@@ -1,17 +1,21 @@
 #include "engine/ui/Images.h"
 
+#include "engine/ui/ImageCache.h"
+
 #include <QBuffer>
-#include <QCache>
 #include <QImageReader>
 
+#include <chrono>
 #include <stdexcept>
+#include <unordered_map>
+#include <utility>
 
 namespace Engine::Images
 {
 namespace
 {
 
-constexpr qsizetype CACHED_BYTES = 24 << 20;
+constexpr qsizetype CACHED_BYTES = 20 << 20;
 
 /// The format of a file that has both its opening and its closing mark. The JPEG decoder would accept one that was
 /// cut short, and fill in grey.
@@ -22,6 +26,24 @@ const char* FormatOf(const QByteArray& file)
     if (file.startsWith("\xFF\xD8") && file.lastIndexOf("\xFF\xD9") > file.lastIndexOf("\xFF\xDA"))
         return "jpeg";
     return nullptr;
+}
+
+ImageCache& Cache()
+{
+    static ImageCache cache(CACHED_BYTES);
+    return cache;
+}
+
+struct ShownImage
+{
+    QImage Image;
+    int Items = 0;
+};
+
+std::unordered_map<std::string, ShownImage>& OnScreen()
+{
+    static std::unordered_map<std::string, ShownImage> images;
+    return images;
 }
 
 }
@@ -63,13 +85,39 @@ Bytes EncodePng(const QImage& image)
 
 QImage Cached(const std::string& key, const std::function<QImage()>& draw)
 {
-    static QCache<std::string, QImage> cache(CACHED_BYTES);
-    if (const QImage* cached = cache.object(key))
+    if (const QImage* cached = Cache().Find(key))
         return *cached;
+    if (const auto shown = OnScreen().find(key); shown != OnScreen().end())
+        return shown->second.Image;
 
+    const auto start = std::chrono::steady_clock::now();
     const QImage image = draw();
-    cache.insert(key, new QImage(image), image.sizeInBytes());
+    Keep(key, image, std::chrono::steady_clock::now() - start);
     return image;
+}
+
+bool IsCached(const std::string& key)
+{
+    return Cache().Contains(key) || OnScreen().contains(key);
+}
+
+void Keep(const std::string& key, QImage image, ImageCache::Milliseconds drawing)
+{
+    Cache().Insert(key, std::move(image), drawing);
+}
+
+Shown::Shown(std::string key, const QImage& image) : _key(std::move(key))
+{
+    ShownImage& shown = OnScreen()[_key];
+    if (shown.Items++ == 0)
+        shown.Image = image;
+}
+
+Shown::~Shown()
+{
+    const auto shown = OnScreen().find(_key);
+    if (--shown->second.Items == 0)
+        OnScreen().erase(shown);
 }
 
 }

@@ -4,11 +4,12 @@
 
 #include <QImage>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
 
-/// Images in memory. All but `Cached` may be called from any thread.
+/// Images in memory. The cache is the main thread's; the rest may be used from any thread.
 namespace Engine::Images
 {
 
@@ -21,7 +22,27 @@ std::optional<QImage> Decode(ByteView bytes, QSize cover = {});
 QImage Resize(const QImage& image, QSize size);
 Bytes EncodePng(const QImage& image);
 
-/// What `draw` gave when `key` was last asked for, if that is recent. The key must hold all that the image depends on.
+/// What `draw` gave when `key` was last asked for, if that is still kept or on screen. The key must hold all that the
+/// image depends on.
 QImage Cached(const std::string& key, const std::function<QImage()>& draw);
+bool IsCached(const std::string& key);
+/// Keeps an image made elsewhere, as if `Cached` had drawn it in `drawing`.
+void Keep(const std::string& key, QImage image, std::chrono::duration<double, std::milli> drawing);
+
+/// While it lives, `Cached` finds this image under its key however long ago it was drawn: what is on screen is never
+/// drawn twice.
+class Shown
+{
+public:
+    Shown(std::string key, const QImage& image);
+    ~Shown();
+    Shown(const Shown&) = delete;
+    Shown& operator=(const Shown&) = delete;
+
+    const std::string& Key() const { return _key; }
+
+private:
+    std::string _key;
+};
 
 }

@@ -1,13 +1,30 @@
 #include "engine/ui/RasterItem.h"
 
+#include "engine/core/ThreadPool.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Images.h"
 
+#include <QQuickWindow>
 #include <QSGImageNode>
+
+#include <algorithm>
+#include <chrono>
+#include <unordered_set>
+#include <vector>
 
 namespace Engine
 {
 namespace
 {
+
+constexpr char PAINTS_AHEAD[] = "paintsRasterItemsAhead";
+
+/// Items whose image may have changed since the scene last took them, in the order that they changed.
+std::vector<RasterItem*>& Waiting()
+{
+    static std::vector<RasterItem*> items;
+    return items;
+}
 
 QRectF Centered(QSizeF size, QSizeF within)
 {
@@ -19,44 +36,134 @@ QRectF Centered(QSizeF size, QSizeF within)
 RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent)
 {
     setFlag(ItemHasContents);
-    connect(this, &RasterItem::looksChanged, this, &QQuickItem::update);
-    connect(&Stage::Current(), &Stage::resized, this, &QQuickItem::update);
+    connect(this, &RasterItem::looksChanged, this, &RasterItem::Refresh);
+    connect(&Stage::Current(), &Stage::resized, this, &RasterItem::Refresh);
+}
+
+RasterItem::~RasterItem()
+{
+    if (_waiting)
+        std::erase(Waiting(), this);
 }
 
 void RasterItem::geometryChange(const QRectF& geometry, const QRectF& previous)
 {
     QQuickItem::geometryChange(geometry, previous);
     if (geometry.size() != previous.size())
-        update();
+        Refresh();
 }
 
 void RasterItem::itemChange(ItemChange change, const ItemChangeData& data)
 {
     QQuickItem::itemChange(change, data);
-    if (change == ItemVisibleHasChanged || change == ItemParentHasChanged)
-        update();
+    if (change == ItemSceneChange && data.window && !data.window->property(PAINTS_AHEAD).toBool())
+    {
+        // Called on the thread that syncs the scene, while the main thread is held.
+        QQuickWindow* window = data.window;
+        window->setProperty(PAINTS_AHEAD, true);
+        connect(
+            window, &QQuickWindow::beforeSynchronizing, window, [window] { PaintAhead(*window); },
+            Qt::DirectConnection);
+    }
+    if (change == ItemVisibleHasChanged || change == ItemParentHasChanged || change == ItemSceneChange)
+        Refresh();
+}
+
+void RasterItem::Refresh()
+{
+    update();
+    if (!std::exchange(_waiting, true))
+        Waiting().push_back(this);
+}
+
+std::optional<RasterItem::Layout> RasterItem::Place() const
+{
+    if (!window() || !isVisible())
+        return std::nullopt;
+    const QSizeF natural = NaturalSize();
+    const double density = PixelsPerUnit();
+    const QSize pixels = ((_fit == Contain ? natural.scaled(size(), Qt::KeepAspectRatio) : size()) * density).toSize();
+    if (natural.isEmpty() || pixels.isEmpty())
+        return std::nullopt;
+
+    const QSizeF whole = _fit == Cover ? natural.scaled(pixels, Qt::KeepAspectRatioByExpanding) : pixels;
+    return Layout{
+        .Pixels = pixels,
+        .Bounds = Centered(whole, pixels),
+        .Rect = Centered(QSizeF(pixels) / density, size()),
+    };
 }
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
-    const QSizeF natural = NaturalSize();
-    const double density = PixelsPerUnit();
-    const QSize pixels = ((_fit == Contain ? natural.scaled(size(), Qt::KeepAspectRatio) : size()) * density).toSize();
-
     // A hidden item lets go of its image, so that only the cache decides how long that stays in memory.
     delete old;
-    if (!isVisible() || natural.isEmpty() || pixels.isEmpty())
+    const std::optional<Layout> layout = Place();
+    if (!layout)
+    {
+        _shown.reset();
         return nullptr;
+    }
 
-    const QSizeF whole = _fit == Cover ? natural.scaled(pixels, Qt::KeepAspectRatioByExpanding) : pixels;
-    const QImage image = Render(pixels, Centered(whole, pixels));
+    std::string key = CacheKey(layout->Pixels, layout->Bounds);
+    const auto render = [&] { return Render(layout->Pixels, layout->Bounds); };
+    const QImage image = key.empty() ? render() : Images::Cached(key, render);
+    if (key.empty())
+        _shown.reset();
+    else if (!_shown || _shown->Key() != key)
+        _shown = std::make_unique<Images::Shown>(std::move(key), image);
     QSGImageNode* node = window()->createImageNode();
     node->setTexture(window()->createTextureFromImage(image));
     node->setOwnsTexture(true);
     node->setSourceRect(image.rect());
-    node->setRect(Centered(QSizeF(pixels) / density, size()));
+    node->setRect(layout->Rect);
     node->setFiltering(QSGTexture::Linear);
     return node;
+}
+
+void RasterItem::PaintAhead(const QQuickWindow& window)
+{
+    struct Job
+    {
+        const RasterItem* Item;
+        std::string Key;
+        Layout Where;
+        QImage Image;
+        std::chrono::duration<double, std::milli> Drawing{};
+    };
+    std::vector<Job> jobs;
+    std::unordered_set<std::string> keys;
+    std::erase_if(Waiting(), [&](RasterItem* item) {
+        if (item->window() && item->window() != &window)
+            return false;
+        item->_waiting = false;
+        if (const std::optional<Layout> layout = item->Place())
+        {
+            std::string key = item->CacheKey(layout->Pixels, layout->Bounds);
+            if (!key.empty() && !Images::IsCached(key) && keys.insert(key).second)
+                jobs.push_back({.Item = item, .Key = std::move(key), .Where = *layout});
+        }
+        return true;
+    });
+    if (jobs.size() < 2)
+        return;
+
+    // The largest first, so that no worker is left with a large one at the end.
+    std::ranges::stable_sort(jobs, std::greater(), [](const Job& job) {
+        return static_cast<qint64>(job.Where.Pixels.width()) * job.Where.Pixels.height();
+    });
+    // One that fails is painted again in the usual way, and fails there for all to see.
+    ThreadPool::ForEach(jobs.size(), [&](std::size_t index) {
+        Job& job = jobs[index];
+        const auto start = std::chrono::steady_clock::now();
+        job.Image = job.Item->Render(job.Where.Pixels, job.Where.Bounds);
+        job.Drawing = std::chrono::steady_clock::now() - start;
+    });
+    for (Job& job : jobs)
+    {
+        if (!job.Image.isNull())
+            Images::Keep(job.Key, std::move(job.Image), job.Drawing);
+    }
 }
 
 double RasterItem::PixelsPerUnit() const

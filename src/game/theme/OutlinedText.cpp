@@ -1,6 +1,5 @@
 #include "game/theme/OutlinedText.h"
 
-#include "engine/ui/Images.h"
 #include "game/theme/Shades.h"
 
 #include <QFontMetricsF>
@@ -141,15 +140,14 @@ double OutlinedText::LeftShare() const
     return mAlignment == Qt::AlignRight ? 1 : 0.5;
 }
 
-QImage OutlinedText::Render(QSize pixels, const QRectF& bounds) const
+std::string OutlinedText::CacheKey(QSize pixels, const QRectF& /*bounds*/) const
 {
-    const auto key = fmt::format("text {} {} {} {} {} {} {} {} {} {} {}", pixels.width(), pixels.height(), width(),
-                                 height(), mColor.rgba(), mOutlineColor.rgba(), mAlignment, mFixedDigits, mWraps,
-                                 mFont.toString().toStdString(), mText.toStdString());
-    return Engine::Images::Cached(key, [&] { return Paint(pixels, bounds); });
+    return fmt::format("text {} {} {} {} {} {} {} {} {} {} {}", pixels.width(), pixels.height(), width(), height(),
+                       mColor.rgba(), mOutlineColor.rgba(), mAlignment, mFixedDigits, mWraps,
+                       mFont.toString().toStdString(), mText.toStdString());
 }
 
-QImage OutlinedText::Paint(QSize pixels, const QRectF& bounds) const
+QImage OutlinedText::Render(QSize pixels, const QRectF& bounds) const
 {
     const QStringList lines = BestLines();
     const double scale = FittingScale(lines);

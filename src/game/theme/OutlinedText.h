@@ -40,9 +40,9 @@ signals:
 protected:
     QSizeF NaturalSize() const override { return mText.isEmpty() ? QSizeF() : size(); }
     QImage Render(QSize pixels, const QRectF& bounds) const override;
+    std::string CacheKey(QSize pixels, const QRectF& bounds) const override;
 
 private:
-    QImage Paint(QSize pixels, const QRectF& bounds) const;
     void Measure();
     QStringList Wrap(double lineWidth) const;
     /// The lines that let the letters be largest in the item's size.

@@ -1,6 +1,5 @@
 #include "game/theme/Slab.h"
 
-#include "engine/ui/Images.h"
 #include "game/theme/Shades.h"
 
 #include <QLinearGradient>
@@ -39,14 +38,13 @@ QColor White(float alpha)
 
 }
 
-QImage Slab::Render(QSize pixels, const QRectF& bounds) const
+std::string Slab::CacheKey(QSize pixels, const QRectF& /*bounds*/) const
 {
-    const auto key = fmt::format("slab {} {} {} {} {} {} {} {} {} {}", pixels.width(), pixels.height(), width(),
-                                 height(), mColor.rgba(), mRadius, mDepth, mOutline, mRelief, mGloss);
-    return Engine::Images::Cached(key, [&] { return Paint(pixels, bounds); });
+    return fmt::format("slab {} {} {} {} {} {} {} {} {} {}", pixels.width(), pixels.height(), width(), height(),
+                       mColor.rgba(), mRadius, mDepth, mOutline, mRelief, mGloss);
 }
 
-QImage Slab::Paint(QSize pixels, const QRectF& bounds) const
+QImage Slab::Render(QSize pixels, const QRectF& bounds) const
 {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

@@ -30,10 +30,9 @@ public:
 protected:
     QSizeF NaturalSize() const override { return size(); }
     QImage Render(QSize pixels, const QRectF& bounds) const override;
+    std::string CacheKey(QSize pixels, const QRectF& bounds) const override;
 
 private:
-    QImage Paint(QSize pixels, const QRectF& bounds) const;
-
     QColor mColor = Qt::white;
     double mRadius = qInf();
     double mDepth = 0;

@@ -1,0 +1,106 @@
+#include "engine/ui/RasterItem.h"
+
+#include "engine/ui/Images.h"
+#include "support/SceneTest.h"
+
+#include <QQmlEngine>
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+
+using namespace Engine;
+using namespace std::chrono_literals;
+
+namespace
+{
+
+/// Paints itself in one colour, and counts how often each colour is painted and on how many threads.
+class Swatch : public RasterItem
+{
+    Q_OBJECT
+    Q_PROPERTY(QColor color MEMBER _color NOTIFY looksChanged)
+
+public:
+    using RasterItem::RasterItem;
+
+    static int Painted(const QColor& color)
+    {
+        const std::scoped_lock lock(mutex);
+        return painted[color.name().toStdString()];
+    }
+
+    static std::size_t Threads()
+    {
+        const std::scoped_lock lock(mutex);
+        return threads.size();
+    }
+
+protected:
+    QSizeF NaturalSize() const override { return size(); }
+    std::string CacheKey(QSize size, const QRectF&) const override
+    {
+        return fmt::format("swatch {} {} {}", _color.name().toStdString(), size.width(), size.height());
+    }
+    QImage Render(QSize size, const QRectF&) const override
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(_color);
+        // Slow enough for the workers to take a share.
+        std::this_thread::sleep_for(5ms);
+        const std::scoped_lock lock(mutex);
+        ++painted[_color.name().toStdString()];
+        threads.insert(std::this_thread::get_id());
+        return image;
+    }
+
+private:
+    QColor _color;
+    static inline std::mutex mutex;
+    static inline std::map<std::string, int> painted;
+    static inline std::set<std::thread::id> threads;
+};
+
+class RasterItems : public Testing::SceneTest
+{
+protected:
+    RasterItems() { qmlRegisterType<Swatch>("Swatches", 1, 0, "Swatch"); }
+};
+
+}
+
+TEST_F(RasterItems, AScreensImagesArePaintedAheadTogetherOnceEachAndShownInPlace)
+{
+    Load(R"(import Swatches; Grid { columns: 4
+        Repeater { model: ["#ff0000", "#00ff00", "#0000ff", "#ffff00", "#ff00ff", "#00ffff", "#808080", "#ff0000"]
+            Swatch { width: 100; height: 100; color: modelData } } })");
+    const QImage shot = Playtest::Screenshot();
+
+    // The stage shows 100 units in 50 pixels.
+    EXPECT_EQ(shot.pixelColor(25, 25), QColor("#ff0000"));
+    EXPECT_EQ(shot.pixelColor(125, 75), QColor("#808080"));
+    EXPECT_EQ(shot.pixelColor(175, 75), QColor("#ff0000"));
+    for (const char* color : {"#ff0000", "#00ff00", "#0000ff", "#ffff00", "#ff00ff", "#00ffff", "#808080"})
+        EXPECT_EQ(Swatch::Painted(QColor(color)), 1) << color;
+    EXPECT_GT(Swatch::Threads(), 1u) << "the main thread waits for the workers rather than painting all alone";
+}
+
+TEST_F(RasterItems, WhatIsOnScreenIsNeverPaintedTwiceEvenOnceTheCacheHasLetItGo)
+{
+    Load(R"(import Swatches; Swatch { width: 300; height: 300; color: "#123456" })");
+    Playtest::Screenshot();
+    // Images that are slow to paint again fill the cache.
+    for (int filler = 0; filler < 40; ++filler)
+        Images::Keep("filler " + std::to_string(filler), QImage(1000, 1000, QImage::Format_RGB32), 1h);
+
+    Load(R"(import Swatches; Swatch { x: 300; width: 300; height: 300; color: "#123456" })");
+    const QImage shot = Playtest::Screenshot();
+    EXPECT_EQ(shot.pixelColor(225, 75), QColor("#123456"));
+    EXPECT_EQ(Swatch::Painted(QColor("#123456")), 1);
+}
+
+#include "RasterItemTest.moc"
