@@ -1,8 +1,8 @@
 #include "engine/ui/Art.h"
 
+#include "engine/core/Immortal.h"
 #include "engine/storage/Folders.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -13,48 +13,17 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <utility>
+#include <vector>
 
 namespace Engine
 {
 
-/// A drawing, parsed, or else the file of a picture that the build has painted. A drawing paints on one thread at a
-/// time.
-struct Art::Source
-{
-    explicit Source(const QString& name)
-    {
-        const QString stem = QString::fromStdString(Folders::Packaged() / "art") + '/' + name;
-        for (const QString& file : {stem + ".png", stem + ".jpg"})
-        {
-            if (QFile::exists(file))
-            {
-                PictureFile = file;
-                Size = QImageReader(file).size();
-                return;
-            }
-        }
-        Drawing = new QSvgRenderer(stem + ".svg", QCoreApplication::instance());
-        Size = Drawing->defaultSize();
-    }
-
-    QSvgRenderer* Drawing = nullptr;
-    mutable std::mutex Painting;
-    QString PictureFile;
-    QSize Size;
-};
-
 namespace
 {
-
-/// Opened once and kept for as long as the application.
-const Art::Source& SourceOf(const QString& name)
-{
-    static std::map<QString, Art::Source> sources;
-    return sources.try_emplace(name, name).first->second;
-}
 
 QImage ReadScaled(const QString& file, QSize size)
 {
@@ -71,18 +40,85 @@ bool IsOpaque(const QImage& image)
     return std::ranges::all_of(pixels, [](QRgb pixel) { return qAlpha(pixel) == 255; });
 }
 
+}
+
+/// A drawing, or else the file of a picture that the build has painted. A parsed drawing paints on one thread at a
+/// time, so the source keeps as many copies as have been painting at once.
+class Art::Source
+{
+public:
+    explicit Source(const QString& name)
+    {
+        const QString stem = QString::fromStdString(Folders::Packaged() / "art") + '/' + name;
+        for (const QString& file : {stem + ".png", stem + ".jpg"})
+        {
+            if (QFile::exists(file))
+            {
+                _pictureFile = file;
+                _size = QImageReader(file).size();
+                return;
+            }
+        }
+        _drawingFile = stem + ".svg";
+        _idle.push_back(std::make_unique<QSvgRenderer>(_drawingFile));
+        _size = _idle.back()->defaultSize();
+    }
+
+    QSize Size() const { return _size; }
+
+    /// May be called from any thread.
+    void Paint(QPainter& painter, const QRectF& bounds) const
+    {
+        if (_drawingFile.isEmpty())
+        {
+            painter.drawImage(bounds.topLeft(), ReadScaled(_pictureFile, bounds.size().toSize()));
+            return;
+        }
+        std::unique_ptr<QSvgRenderer> drawing = Borrow();
+        drawing->render(&painter, bounds);
+        const std::scoped_lock lock(_lock);
+        _idle.push_back(std::move(drawing));
+    }
+
+private:
+    std::unique_ptr<QSvgRenderer> Borrow() const
+    {
+        {
+            const std::scoped_lock lock(_lock);
+            if (!_idle.empty())
+            {
+                std::unique_ptr<QSvgRenderer> drawing = std::move(_idle.back());
+                _idle.pop_back();
+                return drawing;
+            }
+        }
+        return std::make_unique<QSvgRenderer>(_drawingFile);
+    }
+
+    QString _pictureFile;
+    QString _drawingFile;
+    QSize _size;
+    mutable std::mutex _lock;
+    mutable std::vector<std::unique_ptr<QSvgRenderer>> _idle;
+};
+
+namespace
+{
+
+/// Opened once and never destroyed: workers may have parsed some of its drawings, and their threads are gone by the
+/// end.
+const Art::Source& SourceOf(const QString& name)
+{
+    static Immortal<std::map<QString, Art::Source>> sources;
+    return sources->try_emplace(name, name).first->second;
+}
+
 QImage Rasterise(const Art::Source& source, QSize size, const QRectF& bounds, QColor tint)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    if (source.Drawing)
-    {
-        const std::scoped_lock lock(source.Painting);
-        source.Drawing->render(&painter, bounds);
-    }
-    else
-        painter.drawImage(bounds.topLeft(), ReadScaled(source.PictureFile, bounds.size().toSize()));
+    source.Paint(painter, bounds);
     if (tint.alpha() > 0)
     {
         painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
@@ -104,7 +140,7 @@ void Art::SetName(const QString& name)
         return;
 
     _source = name.isEmpty() ? nullptr : &SourceOf(name);
-    _naturalSize = _source ? _source->Size.expandedTo({0, 0}) : QSizeF(0, 0);
+    _naturalSize = _source ? _source->Size().expandedTo({0, 0}) : QSizeF(0, 0);
     if (!name.isEmpty() && _naturalSize.isEmpty())
         qmlWarning(this) << "There is no art named " << name;
     setImplicitSize(_naturalSize.width(), _naturalSize.height());

@@ -18,7 +18,7 @@ class Art : public Engine::RasterItem
     Q_PROPERTY(QColor tint MEMBER _tint NOTIFY looksChanged)
 
 public:
-    struct Source;
+    class Source;
 
     using RasterItem::RasterItem;
 

@@ -68,6 +68,23 @@ TEST_F(Content, ArtIsSharpAtTheSizeShownAndAMissingOneIsReported)
     expectedExceptions = 1;
 }
 
+TEST_F(Content, OneDrawingShowsAtManySizesOnOneScreen)
+{
+    ASSERT_TRUE(
+        WriteFileWhole(packaged / "art/halves.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 2">
+        <rect width="2" height="1" fill="red"/><rect y="1" width="2" height="1" fill="blue"/></svg>)"));
+    Load(R"(Row { Repeater { model: [100, 200, 300, 400]
+        Art { name: "halves"; width: modelData; height: modelData } } })");
+
+    const QImage shot = Playtest::Screenshot();
+    // The stage shows 100 units in 50 pixels.
+    for (int left = 0, side = 50; side <= 200; left += side, side += 50)
+    {
+        EXPECT_EQ(shot.pixelColor(left + side / 2, side / 4), Qt::red) << side;
+        EXPECT_EQ(shot.pixelColor(left + side / 2, side * 3 / 4), Qt::blue) << side;
+    }
+}
+
 TEST_F(Content, WholeImagesDecodeAndShowButDamagedOnesDoNot)
 {
     QImage green(64, 40, QImage::Format_RGB32);
