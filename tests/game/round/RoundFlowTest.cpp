@@ -1,7 +1,9 @@
 #include "RoundFixture.h"
 #include "engine/scene/Stage.h"
+#include "engine/ui/Art.h"
 #include "game/round/cards/BingoAnimation.h"
 #include "game/round/cards/BingoAnimationPool.h"
+#include "game/round/cards/BingoCard.h"
 #include "game/shell/adbreak/AdBreakController.h"
 #include "sdk/local/StandIns.h"
 
@@ -80,6 +82,39 @@ TEST_F(RoundFlow, ARoundHasOneToFourCardsWhateverIsAskedFor)
         EXPECT_EQ(CellsWith("capped"), dealt) << "free centres, when asked for " << asked;
         Round().ExitLevel();
         Play("wait StartButton");
+    }
+}
+
+TEST_F(RoundFlow, ARoundsCardsAreMadeBetweenRoundsAndWearTheColoursOfTheirSeats)
+{
+    Prepare();
+    const auto cards = [] { return Engine::ComponentsIn<BingoCard>(Round()); };
+    const auto colourOf = [](const BingoCard* card) {
+        for (const QQuickItem* child : card->childItems())
+        {
+            if (const auto* art = qobject_cast<const Engine::Art*>(child))
+                return art->Name();
+        }
+        return QString();
+    };
+    Play("advance 1");
+    EXPECT_EQ(cards().size(), 4u) << "spares, made while the menu was shown";
+
+    for (int round = 1; round <= 2; ++round)
+    {
+        Deal({1, 2, 3}, 3);
+        ASSERT_EQ(cards().size(), 4u) << "three spares dealt and one kept, in round " << round;
+        for (int seat = 0; seat < 3; ++seat)
+        {
+            const QString name = seat == 0 ? "BingoCard" : QString("BingoCard (%1)").arg(seat);
+            const std::vector<BingoCard*> all = cards();
+            const auto card = std::ranges::find(all, name, &QObject::objectName);
+            ASSERT_NE(card, all.end()) << name.toStdString();
+            EXPECT_EQ(colourOf(*card), QStringList({"card/blue", "card/green", "card/purple"}).at(seat)) << seat;
+        }
+        Round().ExitLevel();
+        Play("wait StartButton\n advance 1");
+        EXPECT_EQ(cards().size(), 4u) << "the round's cards went, and spares came back";
     }
 }
 

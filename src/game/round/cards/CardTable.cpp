@@ -1,5 +1,6 @@
 #include "game/round/cards/CardTable.h"
 
+#include "engine/core/FrameLoop.h"
 #include "engine/scene/Geometry.h"
 #include "engine/scene/Objects.h"
 #include "engine/ui/Tween.h"
@@ -19,6 +20,8 @@ namespace
 
 constexpr float DEAL_DURATION = 0.35f;
 constexpr float DEAL_INTERVAL = 0.1f;
+/// Spare cards are made this long after the last cards went, so that they hold up none of the frames that follow.
+constexpr int QUIET_FRAMES_BEFORE_SPARES = 30;
 
 struct Seat
 {
@@ -41,13 +44,37 @@ void CardTable::CreateCards(std::span<const CardState> states, bool isUseAltTick
     ClearAllCardContainers();
     for (int index = 0; index < std::ssize(states); ++index)
     {
-        BingoCard* card = mCards.emplace_back(Instantiate<BingoCard>("BingoCardUi", this, {{"seat", index}}));
+        BingoCard* card = mCards.emplace_back(TakeCard(index));
         card->setObjectName(index == 0 ? "BingoCard" : QString("BingoCard (%1)").arg(index));
         card->InitCells(states[index], isUseAltTicketsIcon);
         for (int cell = 0; cell < CardState::CELLS_COUNT; ++cell)
             card->Cell(cell).OnPressed.Add(GetScope(), [this, index, cell] { OnCellPressed.Raise({index, cell}); });
     }
     SetCardsPosition();
+}
+
+void CardTable::OnCreated()
+{
+    // A hidden table is not stepped, and the first round's cards are best made while it is hidden.
+    FrameLoop::On(Phase::LateUpdate).Add(GetScope(), [this] { PrepareSpare(); });
+}
+
+void CardTable::PrepareSpare()
+{
+    if (!mCards.empty())
+        mQuietFrames = 0;
+    else if (++mQuietFrames > QUIET_FRAMES_BEFORE_SPARES && std::ssize(mSpares) < MAX_CARDS)
+        mSpares.push_back(Instantiate<BingoCard>("BingoCardUi", this));
+}
+
+BingoCard* CardTable::TakeCard(int seat)
+{
+    if (mSpares.empty())
+        return Instantiate<BingoCard>("BingoCardUi", this, {{"seat", seat}});
+    BingoCard* card = mSpares.back();
+    mSpares.pop_back();
+    card->setProperty("seat", seat);
+    return card;
 }
 
 void CardTable::ShowLevel()

@@ -38,10 +38,18 @@ public:
 
     Engine::Event<CellPlace> OnCellPressed;
 
+protected:
+    void OnCreated() override;
+
 private:
+    void PrepareSpare();
+    BingoCard* TakeCard(int seat);
     void SetCardsPosition();
 
     std::vector<BingoCard*> mCards;
+    /// Made between rounds, one a frame, for making all of a round's cards at once would hold up its first frame.
+    std::vector<BingoCard*> mSpares;
+    int mQuietFrames = 0;
     float mCardCompleteAnimDuration = 1;
 };
 
