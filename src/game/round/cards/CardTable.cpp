@@ -71,8 +71,9 @@ BingoCard* CardTable::TakeCard(int seat)
 {
     if (mSpares.empty())
         return Instantiate<BingoCard>("BingoCardUi", this, {{"seat", seat}});
-    BingoCard* card = mSpares.back();
-    mSpares.pop_back();
+    // The oldest first, so that the cards lie among the table's children in the order of their seats.
+    BingoCard* card = mSpares.front();
+    mSpares.erase(mSpares.begin());
     card->setProperty("seat", seat);
     return card;
 }
