@@ -56,6 +56,9 @@ void RasterItem::geometryChange(const QRectF& geometry, const QRectF& previous)
 void RasterItem::itemChange(ItemChange change, const ItemChangeData& data)
 {
     QQuickItem::itemChange(change, data);
+    // Off the screen, it no longer holds its image in memory.
+    if (change == ItemSceneChange && !data.window)
+        _shown.reset();
     if (change == ItemSceneChange && data.window && !data.window->property(PAINTS_AHEAD).toBool())
     {
         // Called on the thread that syncs the scene, while the main thread is held.

@@ -89,6 +89,21 @@ TEST_F(RasterItems, AScreensImagesArePaintedAheadTogetherOnceEachAndShownInPlace
     EXPECT_GT(Swatch::Threads(), 1u) << "the main thread waits for the workers rather than painting all alone";
 }
 
+TEST_F(RasterItems, AnItemLetsGoOfItsImageWhenHiddenOrTakenOffTheScreen)
+{
+    auto* shown = Load(R"(import Swatches; Item { Swatch { width: 300; height: 300; color: "#654321" } })");
+    auto* taken = Load(R"(import Swatches; Swatch { x: 300; width: 300; height: 300; color: "#fedcba" })");
+    Playtest::Screenshot();
+    shown->setVisible(false);
+    taken->setParentItem(nullptr);
+    Playtest::Screenshot();
+    for (int filler = 0; filler < 40; ++filler)
+        Images::Keep("filler " + std::to_string(filler), QImage(1000, 1000, QImage::Format_RGB32), 1h);
+    for (const char* key : {"swatch #654321 150 150", "swatch #fedcba 150 150"})
+        EXPECT_FALSE(Images::IsCached(key)) << key;
+    delete taken;
+}
+
 TEST_F(RasterItems, WhatIsOnScreenIsNeverPaintedTwiceEvenOnceTheCacheHasLetItGo)
 {
     Load(R"(import Swatches; Swatch { width: 300; height: 300; color: "#123456" })");
