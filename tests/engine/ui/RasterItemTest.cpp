@@ -89,6 +89,17 @@ TEST_F(RasterItems, AScreensImagesArePaintedAheadTogetherOnceEachAndShownInPlace
     EXPECT_GT(Swatch::Threads(), 1u) << "the main thread waits for the workers rather than painting all alone";
 }
 
+TEST_F(RasterItems, ImagesTooLargeToKeepArePaintedAheadOnceAllTheSame)
+{
+    // At 50 pixels for 100 units, each is 25 MB: more than the cache holds.
+    Load(R"(import Swatches; Row { Swatch { width: 5000; height: 5000; color: "#aa0000" }
+        Swatch { width: 5000; height: 5000; color: "#00aa00" } })");
+    const QImage shot = Playtest::Screenshot();
+    EXPECT_EQ(shot.pixelColor(100, 100), QColor("#aa0000"));
+    for (const char* color : {"#aa0000", "#00aa00"})
+        EXPECT_EQ(Swatch::Painted(QColor(color)), 1) << color;
+}
+
 TEST_F(RasterItems, AnItemLetsGoOfItsImageWhenHiddenOrTakenOffTheScreen)
 {
     auto* shown = Load(R"(import Swatches; Item { Swatch { width: 300; height: 300; color: "#654321" } })");
