@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <set>
@@ -40,6 +41,9 @@ public:
         return threads.size();
     }
 
+    /// Makes each painting wait until a second thread has painted too.
+    static inline bool meetAnother = false;
+
 protected:
     QSizeF NaturalSize() const override { return size(); }
     std::string CacheKey(QSize size, const QRectF&) const override
@@ -50,17 +54,20 @@ protected:
     {
         QImage image(size, QImage::Format_RGB32);
         image.fill(_color);
-        // Slow enough for the workers to take a share.
-        std::this_thread::sleep_for(5ms);
-        const std::scoped_lock lock(mutex);
+        std::unique_lock lock(mutex);
         ++painted[_color.name().toStdString()];
         threads.insert(std::this_thread::get_id());
+        met.notify_all();
+        // Bounded, so that painting alone fails the test rather than hangs it.
+        if (meetAnother)
+            met.wait_for(lock, 10s, [] { return threads.size() > 1; });
         return image;
     }
 
 private:
     QColor _color;
     static inline std::mutex mutex;
+    static inline std::condition_variable met;
     static inline std::map<std::string, int> painted;
     static inline std::set<std::thread::id> threads;
 };
@@ -75,6 +82,7 @@ protected:
 
 TEST_F(RasterItems, AScreensImagesArePaintedAheadTogetherOnceEachAndShownInPlace)
 {
+    Swatch::meetAnother = true;
     Load(R"(import Swatches; Grid { columns: 4
         Repeater { model: ["#ff0000", "#00ff00", "#0000ff", "#ffff00", "#ff00ff", "#00ffff", "#808080", "#ff0000"]
             Swatch { width: 100; height: 100; color: modelData } } })");
