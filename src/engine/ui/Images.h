@@ -9,7 +9,8 @@
 #include <optional>
 #include <string>
 
-/// Images in memory. The cache is the main thread's; the rest may be used from any thread.
+/// Images in memory. The cache and `Shown` belong to the main thread, or to the thread that syncs the scene while it
+/// holds the main thread; the rest may be used from any thread.
 namespace Engine::Images
 {
 

@@ -26,6 +26,13 @@ std::vector<RasterItem*>& Waiting()
     return items;
 }
 
+/// Images painted ahead, held until the scene has taken them, since the cache need not keep them all.
+std::vector<std::unique_ptr<Images::Shown>>& PaintedAhead()
+{
+    static std::vector<std::unique_ptr<Images::Shown>> images;
+    return images;
+}
+
 QRectF Centered(QSizeF size, QSizeF within)
 {
     return {QPointF(within.width() - size.width(), within.height() - size.height()) / 2, size};
@@ -56,6 +63,9 @@ void RasterItem::geometryChange(const QRectF& geometry, const QRectF& previous)
 void RasterItem::itemChange(ItemChange change, const ItemChangeData& data)
 {
     QQuickItem::itemChange(change, data);
+    // Off the screen, it no longer holds its image in memory.
+    if (change == ItemSceneChange && !data.window)
+        _shown.reset();
     if (change == ItemSceneChange && data.window && !data.window->property(PAINTS_AHEAD).toBool())
     {
         // Called on the thread that syncs the scene, while the main thread is held.
@@ -64,6 +74,8 @@ void RasterItem::itemChange(ItemChange change, const ItemChangeData& data)
         connect(
             window, &QQuickWindow::beforeSynchronizing, window, [window] { PaintAhead(*window); },
             Qt::DirectConnection);
+        connect(
+            window, &QQuickWindow::afterSynchronizing, window, [] { PaintedAhead().clear(); }, Qt::DirectConnection);
     }
     if (change == ItemVisibleHasChanged || change == ItemParentHasChanged || change == ItemSceneChange)
         Refresh();
@@ -161,8 +173,10 @@ void RasterItem::PaintAhead(const QQuickWindow& window)
     });
     for (Job& job : jobs)
     {
-        if (!job.Image.isNull())
-            Images::Keep(job.Key, std::move(job.Image), job.Drawing);
+        if (job.Image.isNull())
+            continue;
+        PaintedAhead().push_back(std::make_unique<Images::Shown>(job.Key, job.Image));
+        Images::Keep(job.Key, std::move(job.Image), job.Drawing);
     }
 }
 

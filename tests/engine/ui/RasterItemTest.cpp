@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <set>
@@ -40,6 +41,9 @@ public:
         return threads.size();
     }
 
+    /// Makes each painting wait until a second thread has painted too.
+    static inline bool meetAnother = false;
+
 protected:
     QSizeF NaturalSize() const override { return size(); }
     std::string CacheKey(QSize size, const QRectF&) const override
@@ -50,17 +54,20 @@ protected:
     {
         QImage image(size, QImage::Format_RGB32);
         image.fill(_color);
-        // Slow enough for the workers to take a share.
-        std::this_thread::sleep_for(5ms);
-        const std::scoped_lock lock(mutex);
+        std::unique_lock lock(mutex);
         ++painted[_color.name().toStdString()];
         threads.insert(std::this_thread::get_id());
+        met.notify_all();
+        // Bounded, so that painting alone fails the test rather than hangs it.
+        if (meetAnother)
+            met.wait_for(lock, 10s, [] { return threads.size() > 1; });
         return image;
     }
 
 private:
     QColor _color;
     static inline std::mutex mutex;
+    static inline std::condition_variable met;
     static inline std::map<std::string, int> painted;
     static inline std::set<std::thread::id> threads;
 };
@@ -75,6 +82,7 @@ protected:
 
 TEST_F(RasterItems, AScreensImagesArePaintedAheadTogetherOnceEachAndShownInPlace)
 {
+    Swatch::meetAnother = true;
     Load(R"(import Swatches; Grid { columns: 4
         Repeater { model: ["#ff0000", "#00ff00", "#0000ff", "#ffff00", "#ff00ff", "#00ffff", "#808080", "#ff0000"]
             Swatch { width: 100; height: 100; color: modelData } } })");
@@ -87,6 +95,32 @@ TEST_F(RasterItems, AScreensImagesArePaintedAheadTogetherOnceEachAndShownInPlace
     for (const char* color : {"#ff0000", "#00ff00", "#0000ff", "#ffff00", "#ff00ff", "#00ffff", "#808080"})
         EXPECT_EQ(Swatch::Painted(QColor(color)), 1) << color;
     EXPECT_GT(Swatch::Threads(), 1u) << "the main thread waits for the workers rather than painting all alone";
+}
+
+TEST_F(RasterItems, ImagesTooLargeToKeepArePaintedAheadOnceAllTheSame)
+{
+    // At 50 pixels for 100 units, each is 25 MB: more than the cache holds.
+    Load(R"(import Swatches; Row { Swatch { width: 5000; height: 5000; color: "#aa0000" }
+        Swatch { width: 5000; height: 5000; color: "#00aa00" } })");
+    const QImage shot = Playtest::Screenshot();
+    EXPECT_EQ(shot.pixelColor(100, 100), QColor("#aa0000"));
+    for (const char* color : {"#aa0000", "#00aa00"})
+        EXPECT_EQ(Swatch::Painted(QColor(color)), 1) << color;
+}
+
+TEST_F(RasterItems, AnItemLetsGoOfItsImageWhenHiddenOrTakenOffTheScreen)
+{
+    auto* shown = Load(R"(import Swatches; Item { Swatch { width: 300; height: 300; color: "#654321" } })");
+    auto* taken = Load(R"(import Swatches; Swatch { x: 300; width: 300; height: 300; color: "#fedcba" })");
+    Playtest::Screenshot();
+    shown->setVisible(false);
+    taken->setParentItem(nullptr);
+    Playtest::Screenshot();
+    for (int filler = 0; filler < 40; ++filler)
+        Images::Keep("filler " + std::to_string(filler), QImage(1000, 1000, QImage::Format_RGB32), 1h);
+    for (const char* key : {"swatch #654321 150 150", "swatch #fedcba 150 150"})
+        EXPECT_FALSE(Images::IsCached(key)) << key;
+    delete taken;
 }
 
 TEST_F(RasterItems, WhatIsOnScreenIsNeverPaintedTwiceEvenOnceTheCacheHasLetItGo)

@@ -4,6 +4,7 @@
 #include "game/round/cards/BingoAnimation.h"
 #include "game/round/cards/BingoAnimationPool.h"
 #include "game/round/cards/BingoCard.h"
+#include "game/round/cards/CardTable.h"
 #include "game/shell/adbreak/AdBreakController.h"
 #include "sdk/local/StandIns.h"
 
@@ -116,6 +117,20 @@ TEST_F(RoundFlow, ARoundsCardsAreMadeBetweenRoundsAndWearTheColoursOfTheirSeats)
         Play("wait StartButton\n advance 1");
         EXPECT_EQ(cards().size(), 4u) << "the round's cards went, and spares came back";
     }
+}
+
+TEST_F(RoundFlow, TakingTheCardsThatLieOnTheTableLeavesTheSparesSpare)
+{
+    Prepare();
+    Play("advance 1");
+    CardTable& table = *Engine::ComponentsIn<CardTable>(Round()).at(0);
+    table.GetCardsInContainer(table);
+    EXPECT_THROW(table.Card(0), std::out_of_range) << "a spare was taken as a dealt card";
+
+    Deal({1, 2, 3}, 3);
+    Play("advance 1");
+    EXPECT_EQ(Engine::ComponentsIn<BingoCard>(Round()).size(), 4u) << "three dealt and one spare";
+    EXPECT_EQ(CellsWith("capped"), 3) << "a free centre on each dealt card";
 }
 
 TEST_F(RoundFlow, FromLevelSevenTheLuckOfSuccessiveRoundsGoesInThreeSteps)

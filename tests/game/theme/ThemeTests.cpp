@@ -1,8 +1,12 @@
+#include "engine/ui/Images.h"
 #include "support/SceneTest.h"
 
 #include <QImage>
 
+#include <chrono>
 #include <filesystem>
+
+using namespace std::chrono_literals;
 
 namespace
 {
@@ -61,6 +65,40 @@ TEST_F(Theme, CountingDigitsKeepTheirWidth)
     const auto* wide = Load("import Game; Digits { text: '808' }");
     EXPECT_GT(narrow->width(), 0);
     EXPECT_EQ(narrow->width(), wide->width());
+}
+
+TEST_F(Theme, LetteringPaintedSideBySideInOneFontLooksAsWhenPaintedAlone)
+{
+    const QStringList texts = {"Bingo!", "Zusätzliche Kugeln", "1234567890", "Well played", "WWWWW", "gjpqy", "Ölfaß",
+                               "Daub 42"};
+    const auto sheet = [](const QString& lettering) {
+        return QString("import Game; Rectangle { id: sheet; anchors.fill: parent; color: 'white'; "
+                       "property font shared: Qt.font({family: Theme.familyFor('a'), pixelSize: 70}); %1 }")
+            .arg(lettering)
+            .toStdString();
+    };
+    const auto place = [](int index) { return QRect(index % 2 * 250, index / 2 * 100, 250, 100); };
+    const QString lettering = "OutlinedText { x: %1; y: %2; width: 500; height: 200; color: 'navy'; "
+                              "outlineColor: 'orange'; font: sheet.shared; text: '%3' }";
+
+    // All at once, on the workers, each reading the one font that they share.
+    QString all;
+    for (int index = 0; index < texts.size(); ++index)
+        all += lettering.arg(place(index).x() * 2).arg(place(index).y() * 2).arg(texts[index]);
+    QQuickItem* side = Load(sheet(all));
+    const QImage together = Playtest::Screenshot();
+    delete side;
+    // Slow to paint again, so that the cache lets go of the lettering.
+    for (int filler = 0; filler < 40; ++filler)
+        Engine::Images::Keep("filler " + std::to_string(filler), QImage(1000, 1000, QImage::Format_RGB32), 1h);
+
+    for (int index = 0; index < texts.size(); ++index)
+    {
+        const QRect area = place(index);
+        QQuickItem* alone = Load(sheet(lettering.arg(area.x() * 2).arg(area.y() * 2).arg(texts[index])));
+        EXPECT_EQ(Playtest::Screenshot().copy(area), together.copy(area)) << texts[index].toStdString();
+        delete alone;
+    }
 }
 
 TEST_F(Theme, ATooTallPopupKeepsItsButtonsWithinReach)

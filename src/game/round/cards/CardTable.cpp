@@ -8,6 +8,7 @@
 #include "game/round/cards/BingoCard.h"
 #include "game/round/cards/BingoCardCell.h"
 
+#include <algorithm>
 #include <array>
 
 namespace App
@@ -98,6 +99,8 @@ void CardTable::ClearAllCardContainers()
 void CardTable::GetCardsInContainer(QQuickItem& container)
 {
     mCards = ComponentsIn<BingoCard>(container);
+    // Spares lie in the table too, and stay spare.
+    std::erase_if(mCards, [this](const BingoCard* card) { return std::ranges::find(mSpares, card) != mSpares.end(); });
 }
 
 BingoCardCell& CardTable::Cell(CellPlace place) const
