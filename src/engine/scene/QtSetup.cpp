@@ -36,8 +36,8 @@ void SetUpQt()
     // Images come and go in many sizes. Left to itself, the allocator raises the size from which it maps blocks each
     // time that it frees a mapped one, so that images end up in the heap, which grows from the gaps between them.
     mallopt(M_MMAP_THRESHOLD, MMAPPED_BYTES);
-    // Images are painted on workers and freed on the main thread. With a heap for each thread, what they leave behind
-    // in the workers' heaps is never given back.
+    // Images are painted on workers and freed on the main thread. With a heap for each thread, what that leaves in the
+    // workers' heaps is seldom given back, which cost several megabytes.
     mallopt(M_ARENA_MAX, 1);
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);

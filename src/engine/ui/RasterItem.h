@@ -43,6 +43,9 @@ public:
     explicit RasterItem(QQuickItem* parent = nullptr);
     ~RasterItem() override;
 
+    /// Makes its image anew for the next frame, as when its looks change: for a change of scale that it cannot see.
+    void Refresh();
+
 signals:
     void looksChanged();
 
@@ -69,7 +72,6 @@ private:
     };
 
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
-    void Refresh();
     std::optional<Layout> Place() const;
     double PixelsPerUnit() const;
     static void PaintAhead(const QQuickWindow& window);

@@ -48,7 +48,7 @@ void BallsPanel::LayOut()
 
     // Its neighbours have a new scale, and stay sharp only if they are drawn anew.
     for (RasterItem* item : ComponentsIn<RasterItem>(*parentItem()))
-        item->update();
+        item->Refresh();
 }
 
 }
