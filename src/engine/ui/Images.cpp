@@ -15,7 +15,7 @@ namespace Engine::Images
 namespace
 {
 
-constexpr qsizetype CACHED_BYTES = 20 << 20;
+constexpr qsizetype CACHED_BYTES = 16 << 20;
 
 /// The format of a file that has both its opening and its closing mark. The JPEG decoder would accept one that was
 /// cut short, and fill in grey.
