@@ -83,6 +83,30 @@ TEST(Preferences, KeepEachTypeAcrossARestart)
     EXPECT_EQ(Preferences::GetInt("float", 5), 5);
 }
 
+TEST(Preferences, ANumberBeyondAnIntReadsAsTheNearestEnd)
+{
+    using Limits = std::numeric_limits<int>;
+    const std::pair<std::int64_t, int> cases[] = {
+        {2147483648, Limits::max()},
+        {4294967301, Limits::max()},
+        {std::numeric_limits<std::int64_t>::max(), Limits::max()},
+        {-2147483649, Limits::min()},
+        {std::numeric_limits<std::int64_t>::min(), Limits::min()},
+        {-7, -7},
+    };
+    const TempFolder folder;
+    const fs::path file = folder / "preferences.db";
+    ASSERT_TRUE(Preferences::Open(file));
+    Preferences::Close();
+    for (const auto& [stored, read] : cases)
+    {
+        Database(file).Execute("INSERT OR REPLACE INTO preferences VALUES ('coins', ?)", {stored});
+        ASSERT_TRUE(Preferences::Open(file));
+        EXPECT_EQ(Preferences::GetInt("coins"), read) << stored;
+        Preferences::Close();
+    }
+}
+
 TEST(Preferences, AKillKeepsWholeFramesOnly)
 {
     const TempFolder folder;
