@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace App
 {
@@ -93,6 +94,38 @@ TEST_F(HousingDownload, GoesRoundTheAddressesAndReportsEachFailure)
     EXPECT_TRUE(std::ranges::any_of(Testing::SentEvents("Error"), [&](const Json& event) {
         return event.value("url", "") == server.Url("/second/Android/1.0.0");
     }));
+}
+
+TEST_F(HousingDownload, AnAttemptBegunDuringTheWaitTakesTheNextAddress)
+{
+    const std::string whole = Served("living.jpg");
+    std::atomic<int> asked = 0;
+    server.Handle("/*", [&](const LoopbackHttpServer::Request& request) -> LoopbackHttpServer::Reply {
+        const std::string name = request.Path.substr(request.Path.rfind('/') + 1);
+        if (name != "living.jpg")
+            return {.Body = Served(name)};
+        return asked++ == 0 ? LoopbackHttpServer::Reply{.Status = 500}
+                            : LoopbackHttpServer::Reply{.Body = whole, .HeldAfter = whole.size() - 1};
+    });
+    UseAddresses({server.Url("/first"), server.Url("/second")});
+
+    // The download of its own accord fails, and the player opens the housing before the retry.
+    Play("wait-log \"Download failed\" 70");
+    OpenHousing();
+    session.WaitUntil([&] { return server.Requests().size() == 2; }, "the housing screen's attempt");
+    Play("advance 1.2");
+    EXPECT_TRUE(Assets().IsDownloadRetrying());
+    EXPECT_EQ(DownloadableAssetsService::BundlesPath(), server.Url("/second/Android/1.0.0"));
+    EXPECT_TRUE(session.Log().Contains("Download already started"));
+    Play("expect-text connection");
+
+    server.Release();
+    Play("wait HousingGnome");
+    EXPECT_FALSE(Assets().IsDownloadRetrying());
+    const auto requests = server.Requests();
+    EXPECT_EQ(requests[1].Path, "/first/Android/1.0.0/living.jpg");
+    ASSERT_GT(requests.size(), 2u);
+    EXPECT_TRUE(requests.back().Path.starts_with("/second/")) << requests.back().Path;
 }
 
 TEST_F(HousingDownload, KeepsNothingOfABadFileAndRecoversWithTheServer)

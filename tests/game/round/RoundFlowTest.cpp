@@ -312,6 +312,15 @@ TEST_F(RoundFlow, AVideoInTheTutorialDoesNotLeaveTheScreenBlocked)
     Play("expect TutorialGameCompleted 1");
 }
 
+TEST_F(RoundFlow, ATutorialWhoseFirstBallIsOnNoCardGoesOnWithoutWaitingForATap)
+{
+    // As the configuration may have it.
+    PredefinedGame::Tutorial.Balls.front() = 2;
+    Play("config tutorial_numbersHighlight 0\n config hint_round 0\n set GameSpeed 5");
+    Play("wait NextButton\n tap NextButton\n wait-log \"NextBall number = 2\"\n wait-log \"NextBall number = 45\" 10");
+    Play("expect-hidden TutorialDialogTapCell");
+}
+
 class AdBreaks : public RoundFixture
 {
 protected:

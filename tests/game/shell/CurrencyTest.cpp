@@ -4,6 +4,7 @@
 #include "game/round/level/UserLevelController.h"
 #include "game/shell/currency/BingoPointsWidget.h"
 #include "game/shell/events/EventController.h"
+#include "game/shell/player/UserData.h"
 #include "sdk/AppAnalytics.h"
 
 namespace App
@@ -16,9 +17,15 @@ using testing::ElementsAre;
 struct Announcements : Engine::Scoped
 {
     Announcements() { EventController::AddListener(EventMessage::OnCurrencyCountChanged, this, &Announcements::Hear); }
-    void Hear(int balance) { Heard.push_back(balance); }
+    void Hear(int balance)
+    {
+        Heard.push_back(balance);
+        SavedMeanwhile.push_back(UserData::Instance().coins);
+    }
 
     std::vector<int> Heard;
+    /// What the player's data held as each balance was announced.
+    std::vector<int> SavedMeanwhile;
 };
 
 using Coins = ServicesTest;
@@ -44,8 +51,11 @@ TEST_F(Coins, ChangesAreSavedReportedAndAnnouncedUnlessGhostly)
     EXPECT_TRUE(coins.IsEnough(200));
     EXPECT_FALSE(coins.IsEnough(201));
     coins.Remove(240, "BoosterSlotsPopup");
+    coins.Set(75);
+    Play("expect Persistent_coins 75");
 
-    EXPECT_THAT(announcements.Heard, ElementsAre(170, -40));
+    EXPECT_THAT(announcements.Heard, ElementsAre(170, -40, 75));
+    EXPECT_THAT(announcements.SavedMeanwhile, ElementsAre(120, 200, -40)) << "announced first, then written";
     EXPECT_THAT(Events("Currency increased"), ElementsAre(HasProperties(R"({"location": "WinPopup", "value": 50})"),
                                                           HasProperties(R"({"value": 30})")));
     EXPECT_THAT(Events("Currency decreased"), ElementsAre(HasProperties(R"({"value": 240})")));

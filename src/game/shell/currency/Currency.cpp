@@ -6,10 +6,26 @@
 #include "game/shell/services/Services.h"
 #include "monetization/analytics/app/AppAnalyticsFacade.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace App
 {
 
 using Corvana::Framework::AppAnalyticsFacade;
+
+namespace
+{
+
+// As the player's data stops a sum at the ends of an int's range.
+int Saturated(std::int64_t value)
+{
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
+}
+
+}
 
 int Currency::Count() const
 {
@@ -22,17 +38,21 @@ void Currency::Init()
     UpdateUi();
 }
 
+// Each change is announced before it is written, so a handler still finds the old balance in the player's data. The
+// write is committed with the rest of the frame.
 void Currency::Set(int value)
 {
     _count = value;
+    EventController::Invoke(EventMessage::OnCurrencyCountChanged, _count);
     ApplyValue();
-    UpdateUi();
 }
 
 void Currency::Add(int value, const std::string& location)
 {
-    AddGhostly(value, location);
-    UpdateUi();
+    Services::AnalyticsService()->TrackCurrencyIncreased(location, value);
+    _count = Saturated(std::int64_t{Count()} + value);
+    EventController::Invoke(EventMessage::OnCurrencyCountChanged, _count);
+    ApplyValue();
 }
 
 void Currency::AddGhostly(int value, const std::string& location)
@@ -45,9 +65,11 @@ void Currency::AddGhostly(int value, const std::string& location)
 void Currency::Remove(int value, const std::string& location)
 {
     Services::AnalyticsService()->TrackCurrencyDecreased(location, value);
-    Set(Count() - value);
+    _count = Count() - value;
+    EventController::Invoke(EventMessage::OnCurrencyCountChanged, _count);
     if (AppAnalyticsFacade::Available())
         AppAnalyticsFacade::LogEvent("spend_virtual_currency", location, value);
+    ApplyValue();
 }
 
 void Currency::UpdateUi() const

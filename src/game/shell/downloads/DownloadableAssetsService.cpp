@@ -221,10 +221,11 @@ void DownloadableAssetsService::OnHousingAssetsDownloadFailed()
     mScope.After(Seconds(RETRY_REQUEST_DELAY), [this] { Retry(); });
 }
 
+// An attempt that the housing screen began during the wait goes on, and takes the next address for the rest of its
+// requests. A success during the wait ends the cycle: starting it again would only fetch what is already here.
 void DownloadableAssetsService::Retry()
 {
-    // The housing screen may have made an attempt of its own during the wait.
-    if (mIsDownloaded || IsDownloading())
+    if (mIsDownloaded)
         return;
     mIsDownloadRetrying = true;
     ++_urlIndex;
