@@ -71,20 +71,22 @@ TEST_F(Coins, ChangesAreSavedReportedAndAnnouncedUnlessGhostly)
                 ElementsAre(HasProperties(R"({"BoosterSlotsPopup": 240})")));
 }
 
-TEST_F(Coins, AListenerThatSpendsOnHearingABalanceSpendsFromIt)
+TEST_F(Coins, AListenerThatChangesABalanceOnHearingItChangesItFromThere)
 {
     Start("set Persistent_coins 120");
     Currency& coins = *Currency::Instance();
     Announcements announcements;
     announcements.Reaction = [&](int balance) {
-        if (balance == 170)
-            coins.Remove(20, "BoosterSlotsPopup");
+        if (balance != 170)
+            return;
+        coins.Remove(20, "BoosterSlotsPopup");
+        coins.AddGhostly(5, "MineCoinsPopup");
     };
 
     coins.Add(50, "WinPopup");
     EXPECT_THAT(announcements.Heard, ElementsAre(170, 150));
     EXPECT_THAT(announcements.CountedMeanwhile, ElementsAre(170, 150));
-    Play("expect Persistent_coins 150");
+    Play("expect Persistent_coins 155");
 }
 
 TEST_F(Coins, ACounterFollowsTheBalanceAndCatchesUpAfterBeingHidden)

@@ -59,8 +59,8 @@ void Currency::Add(int value, const std::string& location)
 void Currency::AddGhostly(int value, const std::string& location)
 {
     Services::AnalyticsService()->TrackCurrencyIncreased(location, value);
-    UserData::Instance().coins.Increase(value);
-    _count = Count();
+    _count = Saturated(std::int64_t{Count()} + value);
+    ApplyValue();
 }
 
 void Currency::Remove(int value, const std::string& location)
