@@ -116,7 +116,8 @@ void Server::OnDatagram(std::uint16_t clientPort, Engine::ByteView datagram)
         if (!KcpSession::IsHandshake(datagram) || FaultOf(Wire::Kcp) == Fault::Mute)
             return;
         const auto send = std::bind_front(&Network::SendDatagram, &_network, clientPort);
-        const auto session = std::make_shared<KcpSession>(send, Milliseconds());
+        const auto session =
+            std::make_shared<KcpSession>(send, Milliseconds(), FaultOf(Wire::Kcp) != Fault::AcknowledgeOnly);
         if (FaultOf(Wire::Kcp) == Fault::Refuse)
             return session->Close();
         _sessions.push_back(_kcpSessions[clientPort] = session);

@@ -212,5 +212,22 @@ TEST_F(HousingDownload, FetchesAgainOnlyWhatWasDamagedOnTheDevice)
     EXPECT_EQ(session.GetBackend().WebRequests("living.jpg").size(), 1u);
 }
 
+TEST_F(HousingDownload, ClearingTheDataDeletesTheFilesAndHousingFetchesThemAgain)
+{
+    Play("config is_live false");
+    OpenHousing();
+    Play("wait HousingGnome\n back\n wait-gone Housing");
+    ASSERT_THAT(CachedFiles(), testing::Not(testing::IsEmpty()));
+    const std::size_t files = CachedFiles().size();
+
+    Play("wait ClearDataButton\n tap ClearDataButton");
+    EXPECT_FALSE(Assets().IsDownloaded());
+    session.WaitUntil([] { return Assets().IsDownloaded(); }, "the files to come again");
+    EXPECT_EQ(CachedFiles().size(), files);
+    EXPECT_EQ(session.GetBackend().WebRequests("living.jpg").size(), 2u);
+    OpenHousing();
+    Play("wait HousingGnome");
+}
+
 }
 }

@@ -34,7 +34,10 @@ protected:
     void Create()
     {
         socket = std::make_shared<Testing::FakeDatagramSocket>();
-        server.emplace(Engine::KcpSettings{}, [](Engine::ByteView) {});
+        // What the server's engine puts out arrives only when a test flushes it.
+        server.emplace(Engine::KcpSettings{}, [this](Engine::ByteView segments) {
+            socket->waiting.push_back(Bytes{1} + Bytes(segments.begin(), segments.end()));
+        });
         disconnects = 0;
         connection = std::make_shared<KcpConnection>(
             KcpConnection::Callbacks{
@@ -206,6 +209,26 @@ TEST_F(KcpConnectionTest, WaitsFiveSecondsForTheHandshakeAndThreeAfterIt)
     EXPECT_EQ(disconnects, 0) << "even a bad datagram shows life";
     Pass(200ms);
     EXPECT_EQ(disconnects, 1);
+}
+
+TEST_F(KcpConnectionTest, AcknowledgementsDoNotStandInForTheHandshakesAnswer)
+{
+    // The server's engine acknowledges the handshake and every ping, but the server answers nothing.
+    Open();
+    const auto opened = now;
+    std::size_t acknowledgements = 0;
+    while (now < opened + 4800ms)
+    {
+        Pass(100ms);
+        EXPECT_THAT(Sent(), testing::Each(testing::AnyOf(Bytes{1}, Bytes{2})));
+        server->Flush(static_cast<std::uint32_t>(now.count()));
+        acknowledgements += socket->waiting.size();
+    }
+    EXPECT_GE(acknowledgements, 5u);
+    EXPECT_EQ(disconnects, 0);
+    Pass(300ms);
+    EXPECT_EQ(disconnects, 1);
+    EXPECT_TRUE(log.Contains("not receiving any message for 5000ms"));
 }
 
 TEST_F(KcpConnectionTest, PingsBeforeGivingUpAfterASuspension)

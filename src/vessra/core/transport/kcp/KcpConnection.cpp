@@ -319,8 +319,11 @@ void KcpConnection::NoteReceipt()
 
 void KcpConnection::HandleTimeout()
 {
+    // The handshake's answer is awaited from the socket's opening: a peer that acknowledges every segment but answers
+    // nothing is heard from all the time, and is still no server.
     const Duration allowed = Connected() ? _timeout : _authenticationTimeout;
-    if (Now() < _lastReceiveTime + allowed)
+    const Duration since = Connected() ? _lastReceiveTime : Duration();
+    if (Now() < since + allowed)
         return;
 
     // After the application was suspended, the silence is its own fault: the server gets a few pings to answer.
