@@ -24,6 +24,8 @@
 #include <QImage>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 using namespace Engine;
 
@@ -167,6 +169,19 @@ Task<> DownloadableAssetsService::StartDownloadingDelay()
 void DownloadableAssetsService::StartDownload()
 {
     mScope.Run(DownloadAssetsAsync());
+}
+
+void DownloadableAssetsService::ClearCache()
+{
+    std::error_code error;
+    std::filesystem::remove_all(Folders::Persistent() / CACHE_FOLDER, error);
+    if (error)
+        Console::Error(LOG_PREFIX + Format("The cache cannot be cleared: {0}", error.message()));
+    mIsDownloaded = false;
+    Log("Cache cleared");
+    // Before the set-up, the set-up finds what is missing.
+    if (!_defaultBundlesPath.empty())
+        StartDownload();
 }
 
 Task<> DownloadableAssetsService::DownloadHousing(std::shared_ptr<DownloadStatus> status)
