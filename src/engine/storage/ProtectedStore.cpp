@@ -156,6 +156,7 @@ private:
 struct Stored
 {
     Values values;
+    bool decrypted = false;
     bool whole = false;
 };
 
@@ -170,7 +171,7 @@ Stored ReadValues(const std::filesystem::path& folder)
         return {};
     ValuesReader reader;
     Json::sax_parse(text.begin(), text.end(), &reader, Json::input_format_t::msgpack);
-    return {std::move(reader.values), reader.whole};
+    return {.values = std::move(reader.values), .decrypted = true, .whole = reader.whole};
 }
 
 bool WriteValues(const std::filesystem::path& folder, const Values& values)
@@ -195,9 +196,10 @@ void ProtectedStore::Open()
     if (!stored.whole && FileExists(folder / VALUES_FILE))
     {
         // The damaged file goes aside with its key, which alone can open it, and what was kept is saved anew.
-        Console::Error(fmt::format("[ProtectedStore] The stored values are damaged or do not decrypt and were set "
-                                   "aside; {} were kept",
-                                   stored.values.size()));
+        Console::Error(stored.decrypted ? fmt::format("[ProtectedStore] The stored values are damaged and were set "
+                                                      "aside; {} of them were kept",
+                                                      stored.values.size())
+                                        : "[ProtectedStore] The stored values do not decrypt and were set aside");
         SetAside(folder / VALUES_FILE);
         SetAside(folder / KEY_FILE);
         if (!stored.values.empty())
