@@ -13,10 +13,25 @@ namespace
 
 constexpr QChar NO_BREAK_SPACE(0x00A0);
 constexpr QChar WORD_JOINER(0x2060);
+constexpr qsizetype LONGEST_UNKNOWN_WORD = 3;
 
 bool HasDigit(QStringView word)
 {
     return std::ranges::any_of(word, [](QChar character) { return character.isDigit(); });
+}
+
+/// Such as the "!" or the "%" that French sets apart, or a quotation mark.
+bool IsSign(QStringView word)
+{
+    return !std::ranges::any_of(word, [](QChar character) { return character.isLetterOrNumber(); });
+}
+
+/// A sign that opens, such as "«", belongs to the word after it; any other to the word before it.
+bool Opens(QStringView sign)
+{
+    const QChar::Category category = sign.back().category();
+    return category == QChar::Punctuation_Open || category == QChar::Punctuation_InitialQuote ||
+           sign.back() == QChar(0x00BF) || sign.back() == QChar(0x00A1);
 }
 
 bool IsHan(QStringView word)
@@ -35,7 +50,7 @@ bool EndsWord(QChar character)
     return character == ' ' || character == '\n';
 }
 
-QString BindNumbers(const QString& text)
+QString BindSpaces(const QString& text)
 {
     QString bound = text;
     for (qsizetype space = text.indexOf(' '); space >= 0; space = text.indexOf(' ', space + 1))
@@ -52,7 +67,8 @@ QString BindNumbers(const QString& text)
             continue;
         const bool beginsLine = start == 0 || text[start - 1] == '\n';
         // Chinese counts with a word after the number, which belongs to it.
-        if (HasDigit(after) || (HasDigit(before) && (beginsLine || BeginsHan(after))))
+        if (HasDigit(after) || (HasDigit(before) && (beginsLine || BeginsHan(after))) ||
+            (IsSign(before) && Opens(before)) || (IsSign(after) && !Opens(after)))
             bound[space] = NO_BREAK_SPACE;
     }
     return bound;
@@ -81,6 +97,8 @@ QString BindChineseWords(const QString& text)
     QString bound;
     bound.reserve(text.size() * 2);
     QStringView previous;
+    // The dictionary gives a word that it does not know as single characters: a few of them in a row stay together.
+    qsizetype run = 0;
     for (int32_t start = words->first(), end = words->next(); end != icu::BreakIterator::DONE;
          start = end, end = words->next())
     {
@@ -90,6 +108,12 @@ QString BindChineseWords(const QString& text)
             !word.front().isSpace())
             bound += WORD_JOINER;
         const bool han = IsHan(word);
+        const bool single = han && word.toUcs4().size() == 1;
+        run = single && IsHan(previous) && previous.toUcs4().size() == 1 && run < LONGEST_UNKNOWN_WORD ? run + 1
+              : single                                                                                 ? 1
+                                                                                                       : 0;
+        if (run > 1)
+            bound += WORD_JOINER;
         for (qsizetype i = 0; i < word.size(); ++i)
         {
             if (han && i > 0 && !word[i].isLowSurrogate())
@@ -105,7 +129,7 @@ QString BindChineseWords(const QString& text)
 
 QString KeepTogether(const QString& text)
 {
-    return BindChineseWords(BindNumbers(text));
+    return BindChineseWords(BindSpaces(text));
 }
 
 QString AsRead(QString text)

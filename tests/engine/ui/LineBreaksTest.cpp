@@ -49,7 +49,7 @@ class LineBreaks : public testing::Test
     Playtest::Headless headless;
 };
 
-TEST_F(LineBreaks, NumbersKeepToTheirWords)
+TEST_F(LineBreaks, NumbersAndSignsKeepToTheirWords)
 {
     struct Case
     {
@@ -62,6 +62,10 @@ TEST_F(LineBreaks, NumbersKeepToTheirWords)
              {"Spin!\n2 more", "Spin!\n2" + NBSP + "more"},
              {"Reach level 12 to open it", "Reach level" + NBSP + "12 to open it"},
              {"Price: $2.49", "Price:" + NBSP + "$2.49"},
+             {"Superbe ! Réunis ici : 5 sur 9",
+              "Superbe" + NBSP + "! Réunis ici" + NBSP + ":" + NBSP + "5 sur" + NBSP + "9"},
+             {"Promo -60 %", "Promo" + NBSP + "-60" + NBSP + "%"},
+             {"dans « Pays du Soleil »", "dans «" + NBSP + "Pays du Soleil" + NBSP + "»"},
              {"Play", "Play"},
              {"", ""},
          })
@@ -75,6 +79,8 @@ TEST_F(LineBreaks, NumbersKeepToTheirWords)
     EXPECT_THAT(chinese.toStdString(), testing::HasSubstr((NBSP + "5" + NBSP + "级").toStdString()));
     EXPECT_THAT(chinese.toStdString(), testing::HasSubstr(("：" + WJ + "5" + WJ + "/" + WJ + "9").toStdString()));
     EXPECT_EQ(AsRead(chinese), "升到 5 级即可。已收集图画：5/9");
+    // A word that the dictionary does not know comes as single characters.
+    EXPECT_THAT(KeepTogether("特惠 -60%").toStdString(), testing::StartsWith(("特" + WJ + "惠").toStdString()));
 }
 
 TEST_F(LineBreaks, WrappingSplitsNoChineseWordAndLeavesNoNumberAlone)
