@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -191,7 +193,10 @@ void Preferences::Close()
 
 int Preferences::GetInt(std::string_view key, int defaultValue)
 {
-    return static_cast<int>(Get<std::int64_t>(key).value_or(defaultValue));
+    // The file may hold any 64-bit number; one beyond an int's range reads as the nearest end of it.
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(Get<std::int64_t>(key).value_or(defaultValue), Limits::min(), Limits::max()));
 }
 
 float Preferences::GetFloat(std::string_view key, float defaultValue)

@@ -25,6 +25,7 @@ public:
     /// Saves, lets go of the file and forgets all values.
     static void Close();
 
+    /// A stored number beyond an int's range gives the nearest end of the range.
     static int GetInt(std::string_view key, int defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0);
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});

@@ -7,6 +7,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Folders.h"
 
+#include <fmt/format.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -80,16 +81,97 @@ std::optional<Bytes> ReadOrMakeKey(const std::filesystem::path& folder)
     return key && WriteFileWhole(folder / KEY_FILE, AsText(*key)) ? key : std::nullopt;
 }
 
-std::optional<Values> ReadValues(const std::filesystem::path& folder)
+/// Takes the texts of the map that a values file holds, as far as they come whole. Anything else in the file, or a file
+/// cut short, leaves `whole` false. Depth is bounded, as the reader recurses.
+class ValuesReader
+{
+public:
+    Values values;
+    bool whole = true;
+
+    bool null() { return Other(); }
+    bool boolean(bool /*value*/) { return Other(); }
+    bool number_integer(Json::number_integer_t /*value*/) { return Other(); }
+    bool number_unsigned(Json::number_unsigned_t /*value*/) { return Other(); }
+    bool number_float(Json::number_float_t /*value*/, const std::string& /*text*/) { return Other(); }
+    bool binary(Json::binary_t& /*value*/) { return Other(); }
+
+    bool string(std::string& text)
+    {
+        if (_depth == 1 && _inMap)
+            values[_key] = std::move(text);
+        else
+            whole = false;
+        return true;
+    }
+
+    bool key(std::string& key)
+    {
+        if (_depth == 1)
+            _key = std::move(key);
+        return true;
+    }
+
+    bool start_object(std::size_t /*size*/)
+    {
+        _inMap = _inMap || _depth == 0;
+        return Enter();
+    }
+    bool start_array(std::size_t /*size*/) { return Enter(); }
+    bool end_object() { return Leave(); }
+    bool end_array() { return Leave(); }
+
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::detail::exception& /*error*/)
+    {
+        whole = false;
+        return false;
+    }
+
+private:
+    bool Other()
+    {
+        whole = false;
+        return true;
+    }
+
+    bool Enter()
+    {
+        whole = whole && _depth == 0 && _inMap;
+        return ++_depth <= MAX_JSON_DEPTH;
+    }
+
+    bool Leave()
+    {
+        --_depth;
+        return true;
+    }
+
+    int _depth = 0;
+    bool _inMap = false;
+    std::string _key;
+};
+
+/// What the folder holds, and whether it held it whole. A file that is missing or does not decrypt holds nothing.
+struct Stored
+{
+    Values values;
+    bool decrypted = false;
+    bool whole = false;
+};
+
+Stored ReadValues(const std::filesystem::path& folder)
 {
     const auto key = ReadKey(folder);
     Bytes file = ToBytes(ReadFile(folder / VALUES_FILE).value_or(""));
     if (!key || file.size() <= NONCE_SIZE + TAG_SIZE)
-        return std::nullopt;
+        return {};
     const auto text = TextOf(file);
     if (!Crypt(false, *key, file, text, text.data() + text.size()))
-        return std::nullopt;
-    return Json::from_msgpack(text.begin(), text.end()).get<Values>();
+        return {};
+    ValuesReader reader;
+    Json::sax_parse(text.begin(), text.end(), &reader, Json::input_format_t::msgpack);
+    return {.values = std::move(reader.values), .decrypted = true, .whole = reader.whole};
 }
 
 bool WriteValues(const std::filesystem::path& folder, const Values& values)
@@ -110,18 +192,24 @@ bool WriteValues(const std::filesystem::path& folder, const Values& values)
 void ProtectedStore::Open()
 {
     const std::filesystem::path& folder = Folders::Persistent();
-    auto values = ReadValues(folder);
-    if (!values && FileExists(folder / VALUES_FILE))
+    Stored stored = ReadValues(folder);
+    if (!stored.whole && FileExists(folder / VALUES_FILE))
     {
-        Console::Error("[ProtectedStore] The stored values do not decrypt and were set aside");
+        // The damaged file goes aside with its key, which alone can open it, and what was kept is saved anew.
+        Console::Error(stored.decrypted ? fmt::format("[ProtectedStore] The stored values are damaged and were set "
+                                                      "aside; {} of them were kept",
+                                                      stored.values.size())
+                                        : "[ProtectedStore] The stored values do not decrypt and were set aside");
         SetAside(folder / VALUES_FILE);
         SetAside(folder / KEY_FILE);
+        if (!stored.values.empty())
+            WriteValues(folder, stored.values);
     }
 
     Store& store = TheStore();
     const std::scoped_lock lock(store.mutex);
     store.folder = folder;
-    store.values = std::move(values).value_or(Values());
+    store.values = std::move(stored.values);
 }
 
 std::optional<std::string> ProtectedStore::Get(std::string_view key)

@@ -14,7 +14,8 @@ namespace Engine
 class ProtectedStore
 {
 public:
-    /// Replaces what is in memory with the values kept in the data folder. Files that do not decrypt are set aside.
+    /// Replaces what is in memory with the values kept in the data folder. Files that are damaged or do not decrypt are
+    /// set aside, and the values that could still be read from them are kept.
     static void Open();
 
     static std::optional<std::string> Get(std::string_view key);

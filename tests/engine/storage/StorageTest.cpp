@@ -1,5 +1,6 @@
 #include "engine/core/Errors.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Json.h"
 #include "engine/storage/BuildSettings.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/Files.h"
@@ -10,6 +11,7 @@
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
+#include <openssl/evp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +39,27 @@ constexpr int WEALTH = 1'000'000;
     }
 }
 
+/// A values file as another build or an editor could leave it: `plain` encrypted properly under the folder's key.
+void WriteProtected(const fs::path& folder, std::string_view plain)
+{
+    const std::string key(32, 'k');
+    const std::string nonce(12, 'n');
+    std::string file = nonce + std::string(plain) + std::string(16, '\0');
+    auto* const text = reinterpret_cast<unsigned char*>(file.data() + nonce.size());
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owner(EVP_CIPHER_CTX_new(),
+                                                                                EVP_CIPHER_CTX_free);
+    EVP_CIPHER_CTX* const cipher = owner.get();
+    int length = 0;
+    const auto* const keyBytes = reinterpret_cast<const unsigned char*>(key.data());
+    const auto* const nonceBytes = reinterpret_cast<const unsigned char*>(nonce.data());
+    ASSERT_EQ(EVP_EncryptInit_ex(cipher, EVP_aes_256_gcm(), nullptr, keyBytes, nonceBytes), 1);
+    ASSERT_EQ(EVP_EncryptUpdate(cipher, text, &length, text, static_cast<int>(plain.size())), 1);
+    ASSERT_EQ(EVP_EncryptFinal_ex(cipher, text + length, &length), 1);
+    ASSERT_EQ(EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_GET_TAG, 16, text + plain.size()), 1);
+    ASSERT_TRUE(WriteFileWhole(folder / "protected.key", key));
+    ASSERT_TRUE(WriteFileWhole(folder / "protected.dat", file));
+}
+
 }
 
 TEST(Preferences, KeepEachTypeAcrossARestart)
@@ -58,6 +81,30 @@ TEST(Preferences, KeepEachTypeAcrossARestart)
     EXPECT_EQ(Preferences::GetString("text"), awkward);
     EXPECT_EQ(Preferences::GetString("empty", "default"), "");
     EXPECT_EQ(Preferences::GetInt("float", 5), 5);
+}
+
+TEST(Preferences, ANumberBeyondAnIntReadsAsTheNearestEnd)
+{
+    using Limits = std::numeric_limits<int>;
+    const std::pair<std::int64_t, int> cases[] = {
+        {2147483648, Limits::max()},
+        {4294967301, Limits::max()},
+        {std::numeric_limits<std::int64_t>::max(), Limits::max()},
+        {-2147483649, Limits::min()},
+        {std::numeric_limits<std::int64_t>::min(), Limits::min()},
+        {-7, -7},
+    };
+    const TempFolder folder;
+    const fs::path file = folder / "preferences.db";
+    ASSERT_TRUE(Preferences::Open(file));
+    Preferences::Close();
+    for (const auto& [stored, read] : cases)
+    {
+        Database(file).Execute("INSERT OR REPLACE INTO preferences VALUES ('coins', ?)", {stored});
+        ASSERT_TRUE(Preferences::Open(file));
+        EXPECT_EQ(Preferences::GetInt("coins"), read) << stored;
+        Preferences::Close();
+    }
 }
 
 TEST(Preferences, AKillKeepsWholeFramesOnly)
@@ -181,6 +228,46 @@ TEST(ProtectedStore, KeepsSecretsEncryptedAndNoticesTampering)
     storage.Reopen();
     EXPECT_EQ(ProtectedStore::Get("password"), std::nullopt);
     EXPECT_EQ(ReadFile(storage / "protected.dat.damaged"), content);
+}
+
+TEST(ProtectedStore, AFileOfTheWrongShapeIsSetAsideAndWhatItHeldWholeIsKept)
+{
+    const auto pack = [](const Json& value) {
+        std::string bytes;
+        Json::to_msgpack(value, bytes);
+        return bytes;
+    };
+    // Each decrypts, and "b" is kept where it comes whole as a text.
+    const std::pair<std::string, bool> cases[] = {
+        {pack({{"b", 1}}), false},
+        {pack(Json::array({"b", "x"})), false},
+        {"\xC1", false},                                       // a byte that means nothing
+        {std::string(100'000, '\x91'), false},                 // arrays nested too deep
+        {pack({{"b", "x"}, {"a", "yyy"}}).substr(0, 8), true}, // cut short
+        {pack({{"a", 1}, {"b", "x"}, {"c", Json::array({"d"})}}), true},
+        {pack({{"b", "x"}}) + "\x05", true}, // and a byte after it
+    };
+    for (const auto& [plain, keepsB] : cases)
+    {
+        const TempStorage storage;
+        WriteProtected(storage.Path(), plain);
+        const std::string damaged = *ReadFile(storage / "protected.dat");
+        {
+            const LogCapture log;
+            storage.Reopen();
+            EXPECT_EQ(log.Errors().size(), 1u);
+        }
+        EXPECT_EQ(ReadFile(storage / "protected.dat.damaged"), damaged);
+        EXPECT_EQ(ReadFile(storage / "protected.key.damaged"), std::string(32, 'k'));
+        EXPECT_EQ(ProtectedStore::Get("a"), std::nullopt);
+        EXPECT_EQ(ProtectedStore::Get("b"), keepsB ? std::optional<std::string>("x") : std::nullopt);
+
+        // What was kept is saved anew, and the next start finds nothing wrong.
+        const LogCapture log;
+        storage.Reopen();
+        EXPECT_THAT(log.Errors(), testing::IsEmpty());
+        EXPECT_EQ(ProtectedStore::Get("b").has_value(), keepsB);
+    }
 }
 
 TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElse)

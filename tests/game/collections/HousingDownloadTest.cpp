@@ -129,6 +129,25 @@ TEST_F(HousingDownload, AnAttemptBegunDuringTheWaitTakesTheNextAddress)
     EXPECT_TRUE(requests.back().Path.starts_with("/second/")) << requests.back().Path;
 }
 
+TEST_F(HousingDownload, ASuccessDuringTheWaitEndsTheRetries)
+{
+    std::atomic<int> asked = 0;
+    server.Handle("/*", [&](const LoopbackHttpServer::Request& request) -> LoopbackHttpServer::Reply {
+        const std::string name = request.Path.substr(request.Path.rfind('/') + 1);
+        if (name == "living.jpg" && asked++ == 0)
+            return {.Status = 500};
+        return {.Body = Served(name)};
+    });
+    UseAddresses({server.Url("/first"), server.Url("/second")});
+
+    // The housing screen's own attempt succeeds before the retry is due: another would only load the rooms again.
+    Play("wait-log \"Download failed\" 70");
+    OpenHousing();
+    Play("wait-log \"Download succeeded\" 5\n advance 1.2\n wait HousingGnome");
+    EXPECT_FALSE(Assets().IsDownloadRetrying());
+    EXPECT_EQ(DownloadableAssetsService::BundlesPath(), server.Url("/first/Android/1.0.0"));
+}
+
 TEST_F(HousingDownload, KeepsNothingOfABadFileAndRecoversWithTheServer)
 {
     const std::string whole = Served("living.jpg");

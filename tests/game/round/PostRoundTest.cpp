@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 using testing::SizeIs;
 
 namespace App
@@ -97,6 +99,21 @@ TEST_F(PostRound, ALevelUpIgnoresTheButtonsAndOutlastsAnUpdateFromTheBackend)
 
     Menu().Refresh(true, true);
     Play("wait NewLevelPopup 2");
+}
+
+TEST_F(PostRound, PointsThatReachTheEndOfTheirRangeCelebrateOnlyTheLevelsTheyReach)
+{
+    // Past the table every level costs the same, so the levels go on beyond what points can count.
+    constexpr int MOST = std::numeric_limits<int>::max();
+    OpenMenu("set Persistent_bingoPoints 2147483600");
+    const int before = Player().userLevel;
+    Player().IncreaseBingoPoints(100);
+    ASSERT_EQ(Player().GetBingoPoints(), MOST);
+
+    const int reached = UserLevelController::GetLevel(MOST);
+    EXPECT_EQ(ReturnToMenu(), std::vector<std::string>(reached - before, "NewLevelPopup"));
+    EXPECT_EQ(Player().userLevel, reached);
+    EXPECT_FALSE(Menu().LevelUp());
 }
 
 TEST_F(PostRound, GiftsAssembleHousingItemsPartByPart)

@@ -2,6 +2,8 @@
 #include "game/round/MenuFixture.h"
 #include "game/round/level/UserLevelController.h"
 #include "game/round/rewards/OwedPrize.h"
+#include "game/round/rules/CardState.h"
+#include "game/round/rules/RoundPlan.h"
 #include "game/shell/currency/CurrencyWidget.h"
 
 #include <algorithm>
@@ -130,6 +132,16 @@ TEST_F(RewardPopups, TheNextStartOwesOnlyWhatWasNotSpent)
     EXPECT_EQ(Player().landsTicketsCount, 8);
     EXPECT_EQ(Player().housingItemsCollected, 1);
     EXPECT_EQ(Player().housingItemPartsCollected, 0);
+}
+
+TEST_F(RewardPopups, LeftoversBeyondWhatARoundCanWinAreTakenAsTheMostItCan)
+{
+    OpenAtLevelSix("set Persistent_landsTicketsCount 5\n set LeftoverKeys 2147483647\n set LeftoverTickets 2147483647\n"
+                   "set LeftoverGifts -3");
+    const int most = 2 * MAX_CARDS * CardState::CELLS_COUNT;
+    EXPECT_EQ(Player().landsTicketsCount, 5 + most);
+    EXPECT_EQ(Player().housingItemsCollected, 0);
+    Play("expect LeftoverKeys absent\n expect LeftoverGifts absent");
 }
 
 TEST_F(RewardPopups, EachLevelPaysOnceWhetherOrNotItWasCelebrated)

@@ -180,8 +180,10 @@ void PostRoundSteps::PayLeftovers()
 bool PostRoundSteps::IsLevelUpDue()
 {
     const UserData& user = UserData::Instance();
+    const int points = user.GetBingoPoints();
     const int needed = UserLevelController::GetLevelPoints(user.userLevel + 1);
-    return needed > 0 && user.GetBingoPoints() >= needed;
+    // Points stop at an int's end, which the start of every later level is clamped to, but which reaches none of them.
+    return needed > 0 && points >= needed && user.userLevel < UserLevelController::GetLevel(points);
 }
 
 bool PostRoundSteps::CheckNewLevel()

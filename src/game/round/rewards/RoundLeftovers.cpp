@@ -1,7 +1,11 @@
 #include "game/round/rewards/RoundLeftovers.h"
 
 #include "engine/storage/Preferences.h"
+#include "game/round/rules/CardState.h"
+#include "game/round/rules/RoundPlan.h"
 #include "game/shell/player/UserData.h"
+
+#include <algorithm>
 
 using Engine::Preferences;
 
@@ -16,11 +20,20 @@ constexpr const char* KEYS = "LeftoverKeys";
 constexpr const char* GIFTS = "LeftoverGifts";
 constexpr const char* TICKETS = "LeftoverTickets";
 
+// A round wins at most one of each from every cell of its cards, and the rewards popup may double that. A stored count
+// beyond it comes from damage, and would have the start open chests for ever.
+constexpr int MOST_WON = 2 * MAX_CARDS * CardState::CELLS_COUNT;
+
 int TakeInt(const char* key, int defaultValue = 0)
 {
     const int value = Preferences::GetInt(key, defaultValue);
     Preferences::DeleteKey(key);
     return value;
+}
+
+int TakeCount(const char* key)
+{
+    return std::clamp(TakeInt(key), 0, MOST_WON);
 }
 
 }
@@ -35,7 +48,7 @@ void RoundLeftovers::Note(const RoundTotals& won)
 
 RoundLeftovers RoundLeftovers::Take()
 {
-    return {.Map = TakeInt(MAP, 1), .Keys = TakeInt(KEYS), .Gifts = TakeInt(GIFTS), .Tickets = TakeInt(TICKETS)};
+    return {.Map = TakeInt(MAP, 1), .Keys = TakeCount(KEYS), .Gifts = TakeCount(GIFTS), .Tickets = TakeCount(TICKETS)};
 }
 
 }

@@ -11,7 +11,7 @@ struct RoundLeftovers
 {
     /// Call it whenever one of the three totals changes after the round.
     static void Note(const RoundTotals& won);
-    /// Gives what is noted, and forgets it.
+    /// Gives what is noted, and forgets it. A count beyond what a round can win is taken as the most it can.
     static RoundLeftovers Take();
 
     int Map = 1;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace App
 {
@@ -29,7 +30,7 @@ int Saturated(std::int64_t value)
 
 int Currency::Count() const
 {
-    return UserData::Instance().coins;
+    return mAnnouncing ? _count : UserData::Instance().coins;
 }
 
 void Currency::Init()
@@ -43,7 +44,7 @@ void Currency::Init()
 void Currency::Set(int value)
 {
     _count = value;
-    EventController::Invoke(EventMessage::OnCurrencyCountChanged, _count);
+    Announce();
     ApplyValue();
 }
 
@@ -51,22 +52,22 @@ void Currency::Add(int value, const std::string& location)
 {
     Services::AnalyticsService()->TrackCurrencyIncreased(location, value);
     _count = Saturated(std::int64_t{Count()} + value);
-    EventController::Invoke(EventMessage::OnCurrencyCountChanged, _count);
+    Announce();
     ApplyValue();
 }
 
 void Currency::AddGhostly(int value, const std::string& location)
 {
     Services::AnalyticsService()->TrackCurrencyIncreased(location, value);
-    UserData::Instance().coins.Increase(value);
-    _count = Count();
+    _count = Saturated(std::int64_t{Count()} + value);
+    ApplyValue();
 }
 
 void Currency::Remove(int value, const std::string& location)
 {
     Services::AnalyticsService()->TrackCurrencyDecreased(location, value);
     _count = Count() - value;
-    EventController::Invoke(EventMessage::OnCurrencyCountChanged, _count);
+    Announce();
     if (AppAnalyticsFacade::Available())
         AppAnalyticsFacade::LogEvent("spend_virtual_currency", location, value);
     ApplyValue();
@@ -75,6 +76,15 @@ void Currency::Remove(int value, const std::string& location)
 void Currency::UpdateUi() const
 {
     EventController::Invoke(EventMessage::OnCurrencyCountChanged, Count());
+}
+
+// While the new balance is not yet written, it is what a handler finds in `Count`, and what a change that it makes
+// starts from.
+void Currency::Announce()
+{
+    const bool announcing = std::exchange(mAnnouncing, true);
+    EventController::Invoke(EventMessage::OnCurrencyCountChanged, _count);
+    mAnnouncing = announcing;
 }
 
 void Currency::ApplyValue() const

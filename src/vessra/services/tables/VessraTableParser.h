@@ -58,14 +58,15 @@ public:
         return wrapper;
     }
 
-    /// Numbers, flags and texts convert into each other. Null fits only a text, an optional and an untyped member.
+    /// Numbers, flags and texts convert into each other. Null fits a text, an optional, an untyped member and a record,
+    /// which it leaves as a new one; a list of records passes over it. A number or a list refuses it.
     template <typename T>
     static T ParseValue(const Engine::Json& value)
     {
         if constexpr (std::is_same_v<T, Engine::Json>)
             return value;
-        else if constexpr (requires(T record) { record.ReadMembers(TableRecord(value)); })
-            return ParseInternal<T>(TableRecord(value));
+        else if constexpr (IsRecord<T>)
+            return value.is_null() ? T{} : ParseInternal<T>(TableRecord(value));
         else if constexpr (requires { requires std::is_same_v<T, std::optional<typename T::value_type>>; })
             return value.is_null() ? T() : T(ParseValue<typename T::value_type>(value));
         else if constexpr (requires { requires std::is_same_v<T, std::vector<typename T::value_type>>; })
@@ -77,6 +78,9 @@ public:
     }
 
 private:
+    template <typename T>
+    static constexpr bool IsRecord = requires(T record, const TableRecord& members) { record.ReadMembers(members); };
+
     template <typename T>
     static T ParseInternal(const TableRecord& record)
     {
@@ -94,7 +98,8 @@ private:
             throw ConversionError();
         std::vector<T> list;
         for (const Engine::Json& element : value)
-            list.push_back(ParseValue<T>(element));
+            if (!(IsRecord<T> && element.is_null()))
+                list.push_back(ParseValue<T>(element));
         return list;
     }
 

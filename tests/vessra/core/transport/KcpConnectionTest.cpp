@@ -213,22 +213,34 @@ TEST_F(KcpConnectionTest, WaitsFiveSecondsForTheHandshakeAndThreeAfterIt)
 
 TEST_F(KcpConnectionTest, AcknowledgementsDoNotStandInForTheHandshakesAnswer)
 {
-    // The server's engine acknowledges the handshake and every ping, but the server answers nothing.
-    Open();
-    const auto opened = now;
-    std::size_t acknowledgements = 0;
-    while (now < opened + 4800ms)
+    // The server's engine acknowledges the handshake and every ping. The server answers the handshake at the last
+    // moment, or never; each time the socket takes two seconds to open, and the second connection starts after the
+    // first one has given up.
+    for (const bool answers : {false, true})
     {
+        Create();
+        Pass(2s);
+        socket->finishConnect(true);
+        const auto opened = now;
+        std::size_t acknowledgements = 0;
+        while (now < opened + 4800ms)
+        {
+            Pass(100ms);
+            EXPECT_THAT(Sent(), testing::Each(testing::AnyOf(Bytes{1}, Bytes{2})));
+            server->Flush(static_cast<std::uint32_t>(now.count()));
+            acknowledgements += socket->waiting.size();
+        }
+        EXPECT_GE(acknowledgements, 5u);
+        EXPECT_EQ(disconnects, 0);
+
+        now = opened + 4900ms;
+        if (answers)
+            socket->ArriveReliably(Bytes{1});
         Pass(100ms);
-        EXPECT_THAT(Sent(), testing::Each(testing::AnyOf(Bytes{1}, Bytes{2})));
-        server->Flush(static_cast<std::uint32_t>(now.count()));
-        acknowledgements += socket->waiting.size();
+        EXPECT_EQ(connection->Connected(), answers) << answers;
+        EXPECT_EQ(disconnects, answers ? 0 : 1) << answers;
     }
-    EXPECT_GE(acknowledgements, 5u);
-    EXPECT_EQ(disconnects, 0);
-    Pass(300ms);
-    EXPECT_EQ(disconnects, 1);
-    EXPECT_TRUE(log.Contains("not receiving any message for 5000ms"));
+    EXPECT_THAT(log.Warnings(), Contains(HasSubstr("not receiving any message for 5000ms")).Times(1));
 }
 
 TEST_F(KcpConnectionTest, PingsBeforeGivingUpAfterASuspension)

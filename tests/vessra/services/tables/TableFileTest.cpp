@@ -26,6 +26,8 @@ struct Quest : VessraTableItem
     bool daily = false;
     std::vector<int> steps;
     std::vector<Prize> prizes;
+    Prize bonus{.count = 3};
+    std::optional<Prize> reward = Prize{.count = 3};
     Engine::Json extra;
 
     void ReadMembers(const TableRecord& record)
@@ -34,6 +36,8 @@ struct Quest : VessraTableItem
         record.Read("daily", daily);
         record.Read("steps", steps);
         record.Read("prizes", prizes);
+        record.Read("bonus", bonus);
+        record.Read("reward", reward);
         record.Read("extra", extra);
     }
 };
@@ -95,6 +99,23 @@ TEST(TableFile, ReadsNestedRecordsListsAndNull)
     EXPECT_EQ(quest.extra.dump(), R"({"a":[null]})");
 }
 
+TEST(TableFile, ANullRowIsPassedOverAndANullRecordIsAbsent)
+{
+    VessraTable<Quest> table;
+    ASSERT_TRUE(Read(table, Packed(R"({"list":[{"id":1,"bonus":null,"reward":null,"prizes":[null,{"count":1},null]},
+                                               null,{"id":2,"bonus":{"count":4},"reward":{}}]})")));
+
+    EXPECT_THAT(std::vector(table.Keys().begin(), table.Keys().end()), ElementsAre(1, 2));
+    const Quest& first = table.Items().at(1);
+    EXPECT_EQ(first.bonus.count, 7);
+    EXPECT_EQ(first.reward, std::nullopt);
+    EXPECT_THAT(first.prizes, ElementsAre(testing::Field(&Prize::count, 1)));
+    const Quest& second = table.Items().at(2);
+    EXPECT_EQ(second.bonus.count, 4);
+    ASSERT_TRUE(second.reward);
+    EXPECT_EQ(second.reward->count, 7);
+}
+
 TEST(TableFile, ARowTypeMayBringItsOwnParser)
 {
     VessraTable<Doubled> table;
@@ -117,6 +138,8 @@ TEST(TableFile, ADamagedFileWritesNoRow)
         {"null list", Packed(R"({"list":null})")},
         {"row that is no object", Packed(good + ",5]}")},
         {"null number", Packed(good + R"(,{"id":null}]})")},
+        {"null among numbers", Packed(good + R"(,{"steps":[1,null]}]})")},
+        {"null list of records", Packed(good + R"(,{"prizes":null}]})")},
         {"number out of range", Packed(good + R"(,{"id":3000000000}]})")},
         {"record among numbers", Packed(good + R"(,{"steps":[{}]}]})")},
         {"too large", Packed(good + std::string(VessraTableGZipReader::MAX_TEXT_BYTES, ' ') + "]}")},
