@@ -23,7 +23,8 @@ public:
     QString Language() const;
 
     /// The term's translation, or the term itself, with its arguments filled in and ready to be wrapped
-    /// (`KeepTogether`). The caller passes `language` so that its binding depends on it.
+    /// (`KeepTogether`): a text to show, not to compare or send. The caller passes `language` so that its binding
+    /// depends on it.
     Q_INVOKABLE QString Translate(const QString& language, const QString& term, const QVariantList& arguments) const;
 
 signals:

@@ -53,6 +53,17 @@ TEST_F(Content, TextsFollowTheLanguageWhichIsRemembered)
     EXPECT_EQ(PackagedTranslations(QLocale(QLocale::English)).Language(), "pt-BR");
 }
 
+// What keeps a Chinese word in one piece must not fall between the braces of a placeholder.
+TEST_F(Content, AChineseTextIsFilledInBeforeItsWordsAreKeptTogether)
+{
+    AddLanguage("zh_CN", "msgid \"LEVEL\"\nmsgstr \"你已升到{0}级，还差{1}积分\"\n");
+    Platform::Install(std::make_shared<PackagedTranslations>(QLocale(QLocale::Chinese, QLocale::China)));
+    QQuickItem* label = Load(R"(TextBase { term: "LEVEL"; args: [12, 5] })");
+
+    EXPECT_THAT(Playtest::VisibleTexts(), ElementsAre("你已升到12级，还差5积分"));
+    EXPECT_NE(label->property("text").toString(), "你已升到12级，还差5积分") << "the number is bound to its word";
+}
+
 TEST_F(Content, ArtIsSharpAtTheSizeShownAndAMissingOneIsReported)
 {
     ASSERT_TRUE(WriteFileWhole(packaged / "art/flag.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 1">
