@@ -60,7 +60,7 @@ TEST_F(PostRound, CelebratesEachLevelOfAJumpAndOnlyThenPaysTheRest)
     Play("expect-visible HousingNotifier\n expect HousingFxDone 1\n expect GalleryFxDone 1");
 }
 
-TEST_F(PostRound, TheLevelBarBeginsEachNewLevelEmptyAsTheMapWalksOnToIt)
+TEST_F(PostRound, TheLevelBarAndItsMedalBeginEachNewLevelEmptyAsTheMapWalksOnToIt)
 {
     OpenMenu();
     const auto bar = [] { return Menu().property("bingoPointsProgress").value<QObject*>(); };
@@ -77,9 +77,11 @@ TEST_F(PostRound, TheLevelBarBeginsEachNewLevelEmptyAsTheMapWalksOnToIt)
         SCOPED_TRACE(level);
         Play("wait NewLevelPopup/Take");
         EXPECT_EQ(barText(), fmt::format("{0}/{0}", range(level - 1)));
+        EXPECT_EQ(Menu().property("userLevel").toInt(), level - 1) << "the medal names the level that the bar fills";
         Play("back\n wait-gone NewLevelPopup\n advance 0.3");
         ASSERT_TRUE(Menu().LevelUp());
         EXPECT_EQ(barText(), fmt::format("0/{}", range(level)));
+        EXPECT_EQ(Menu().property("userLevel").toInt(), level);
         EXPECT_EQ(bar()->property("fraction").toFloat(), 0) << "so that the next level's bar fills from empty";
     }
     session.WaitUntil([] { return !Menu().LevelUp(); }, "the map to walk on");

@@ -164,7 +164,9 @@ void MainMenuController::Refresh(bool refreshWithScroll, bool fromServerUpdate)
     // A purchase or a change of language in the middle of a round must not pay that round out. `Show` checks again.
     mLevelUp = !fromServerUpdate && IsMenuVisible() && mPostRound->CheckNewLevel();
     mFirstGame = user.CheckFirstSession();
-    mUserLevel = user.userLevel;
+    // While a level is celebrated the bar fills the level just finished, and the medal beside it says which; it moves
+    // on with the bar as the level-up popup hides.
+    mUserLevel = mLevelUp ? user.userLevel - 1 : user.userLevel;
 
     mCoinsWidget->SetValue(user.coins, false);
     if (fromServerUpdate)

@@ -237,6 +237,8 @@ Task<> PostRoundSteps::CelebrateLevel(int level)
     // The bar is full with the level just finished; the new one begins empty as the map walks on to it, and fills
     // once the walk has ended: in the next level's celebration, or in the refresh that finds no further level.
     mMenu.mBingoPointsProgress->SetValue(level, UserLevelController::GetLevelPoints(level), 0);
+    mMenu.mUserLevel = level;
+    emit mMenu.changed();
     mMenu.mMap->PlayNextLevelAnimation(level);
 }
 
