@@ -3,13 +3,12 @@
 #include "engine/core/Console.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Immortal.h"
+#include "engine/core/Numbers.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/Files.h"
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -194,9 +193,7 @@ void Preferences::Close()
 int Preferences::GetInt(std::string_view key, int defaultValue)
 {
     // The file may hold any 64-bit number; one beyond an int's range reads as the nearest end of it.
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(
-        std::clamp<std::int64_t>(Get<std::int64_t>(key).value_or(defaultValue), Limits::min(), Limits::max()));
+    return ClampToInt(Get<std::int64_t>(key).value_or(defaultValue));
 }
 
 float Preferences::GetFloat(std::string_view key, float defaultValue)

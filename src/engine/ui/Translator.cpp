@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/platform/Platform.h"
+#include "engine/ui/LineBreaks.h"
 
 namespace Engine
 {
@@ -37,7 +38,7 @@ QString Translator::Translate(const QString&, const QString& term, const QVarian
     std::vector<FormatArgument> values;
     for (const QVariant& argument : arguments)
         values.push_back(ToArgument(argument));
-    return QString::fromStdString(values.empty() ? text : FormatList(text, values));
+    return KeepTogether(QString::fromStdString(values.empty() ? text : FormatList(text, values)));
 }
 
 }

@@ -22,8 +22,8 @@ public:
 
     QString Language() const;
 
-    /// The term's translation, or the term itself, with its arguments filled in. The caller passes `language` so that
-    /// its binding depends on it.
+    /// The term's translation, or the term itself, with its arguments filled in and ready to be wrapped
+    /// (`KeepTogether`). The caller passes `language` so that its binding depends on it.
     Q_INVOKABLE QString Translate(const QString& language, const QString& term, const QVariantList& arguments) const;
 
 signals:

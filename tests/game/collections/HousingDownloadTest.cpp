@@ -6,6 +6,7 @@
 #include "game/meta/housing/HousingView.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/SentEvents.h"
+#include "vessra/services/logs/LogRecorder.h"
 
 #include <gmock/gmock.h>
 
@@ -227,6 +228,18 @@ TEST_F(HousingDownload, ClearingTheDataDeletesTheFilesAndHousingFetchesThemAgain
     EXPECT_EQ(session.GetBackend().WebRequests("living.jpg").size(), 2u);
     OpenHousing();
     Play("wait HousingGnome");
+}
+
+TEST_F(HousingDownload, ClearingTheDataKeepsTheLogThatIsBeingRecorded)
+{
+    Play("config is_live false\n wait ClearDataButton");
+    Corvana::Vessra::LogRecorder& recorder = Corvana::Vessra::LogRecorder::Instance();
+    Console::Info("Written before the data were cleared");
+
+    Play("tap ClearDataButton");
+    const std::optional<std::filesystem::path> log = recorder.SwitchFile();
+    ASSERT_TRUE(log);
+    EXPECT_THAT(ReadFile(*log).value_or(""), testing::HasSubstr("Written before the data were cleared"));
 }
 
 }

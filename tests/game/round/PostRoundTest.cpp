@@ -61,24 +61,31 @@ TEST_F(PostRound, CelebratesEachLevelOfAJumpAndOnlyThenPaysTheRest)
     Play("expect-visible HousingNotifier\n expect HousingFxDone 1\n expect GalleryFxDone 1");
 }
 
-TEST_F(PostRound, TheLevelBarBeginsTheNewLevelAsTheMapWalksOnToIt)
+TEST_F(PostRound, TheLevelBarBeginsEachNewLevelEmptyAsTheMapWalksOnToIt)
 {
     OpenMenu();
-    const auto barText = [] {
-        return Menu().property("bingoPointsProgress").value<QObject*>()->property("text").toString().toStdString();
+    const auto bar = [] { return Menu().property("bingoPointsProgress").value<QObject*>(); };
+    const auto barText = [&] { return bar()->property("text").toString().toStdString(); };
+    const auto range = [](int level) {
+        return UserLevelController::GetLevelPoints(level + 1) - UserLevelController::GetLevelPoints(level);
     };
-    const int start = UserLevelController::GetLevelPoints(3);
-    const int range = UserLevelController::GetLevelPoints(4) - start;
-    Player().IncreaseBingoPoints(start - Player().GetBingoPoints());
+    // Levels 3 and 4 at once, and a point into level 4.
+    Player().IncreaseBingoPoints(UserLevelController::GetLevelPoints(4) + 1 - Player().GetBingoPoints());
 
     Menu().Show();
-    Play("wait NewLevelPopup/Take");
-    EXPECT_EQ(barText(), fmt::format("{0}/{0}", start - UserLevelController::GetLevelPoints(2)));
-    Play("back\n wait-gone NewLevelPopup\n advance 0.3");
-    ASSERT_TRUE(Menu().LevelUp());
-    EXPECT_EQ(barText(), fmt::format("0/{}", range));
+    for (const int level : {3, 4})
+    {
+        SCOPED_TRACE(level);
+        Play("wait NewLevelPopup/Take");
+        EXPECT_EQ(barText(), fmt::format("{0}/{0}", range(level - 1)));
+        Play("back\n wait-gone NewLevelPopup\n advance 0.3");
+        ASSERT_TRUE(Menu().LevelUp());
+        EXPECT_EQ(barText(), fmt::format("0/{}", range(level)));
+        EXPECT_EQ(bar()->property("fraction").toFloat(), 0) << "so that the next level's bar fills from empty";
+    }
     session.WaitUntil([] { return !Menu().LevelUp(); }, "the map to walk on");
-    EXPECT_EQ(barText(), fmt::format("0/{}", range));
+    Play("advance 0.3");
+    EXPECT_EQ(barText(), fmt::format("1/{}", range(4)));
 }
 
 TEST_F(PostRound, ALevelUpIgnoresTheButtonsAndOutlastsAnUpdateFromTheBackend)

@@ -275,7 +275,7 @@ TEST_F(RoundFlow, AHintAndTheExtraBallsCostASkipEachAndComeOnce)
     EXPECT_EQ(BallsDrawn(), 5);
 }
 
-TEST_F(RoundFlow, LightingTheGlowsAgainPulsesThemAllFromTheStart)
+TEST_F(RoundFlow, LightingTheGlowsAgainPulsesThemAllFromTheStartAndTheyCanAllBePutOut)
 {
     Prepare("set Persistent_skips 3");
     Deal({7, 30, 2});
@@ -294,6 +294,9 @@ TEST_F(RoundFlow, LightingTheGlowsAgainPulsesThemAllFromTheStart)
     session.Step();
     EXPECT_LT(glowOnSeven->scale(), 1.02);
     EXPECT_GT(glowOnThirty->scale(), 1.05) << "a glow that was not lit again goes on";
+
+    table.SetCellsHighlightDisable();
+    EXPECT_EQ(CellsWith("highlighted"), 0);
 }
 
 TEST_F(RoundFlow, NothingIsOfferedThatCannotBeGiven)

@@ -113,3 +113,36 @@ TEST_F(Theme, ATooTallPopupKeepsItsButtonsWithinReach)
 }
 
 }
+
+class TutorialFader : public Theme, public testing::WithParamInterface<double>
+{
+};
+
+// The screen's scale puts the opening's edges between pixels: the dimming around it must still be even. The scales
+// are those of windows 541 and 1013 pixels wide, among others.
+TEST_P(TutorialFader, DimsEvenlyAroundItsOpeningAtAnyScale)
+{
+    Load(QString("import Game; Rectangle { anchors.fill: parent; color: 'white'; Item { width: 1080; height: 1920; "
+                 "scale: %1; transformOrigin: Item.TopLeft; View { id: lesson; shownAtStart: true } "
+                 "TutorialFader { dialog: lesson; opening: Qt.rect(301.3, 611.7, 183.4, 184.9) } } }")
+             .arg(GetParam())
+             .toStdString());
+    Engine::FrameLoop::Step();
+    Engine::FrameLoop::Step();
+    const QImage picture = Playtest::Screenshot();
+    const double scale = GetParam() * picture.width() / 1080;
+    const QRect opening =
+        QRectF(301.3 * scale, 611.7 * scale, 183.4 * scale, 184.9 * scale).toAlignedRect().adjusted(-1, -1, 1, 1);
+    const QColor dim = picture.pixelColor(0, 0);
+    ASSERT_NE(dim, QColor(Qt::white));
+    for (int y = 0; y < picture.height(); ++y)
+    {
+        for (int x = 0; x < picture.width(); ++x)
+        {
+            if (!opening.contains(x, y))
+                ASSERT_EQ(picture.pixelColor(x, y), dim) << "at " << x << ", " << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, TutorialFader, testing::Values(1.0, 1.0019, 1.8759, 0.9383));

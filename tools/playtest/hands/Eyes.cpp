@@ -5,6 +5,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DragArea.h"
+#include "engine/ui/LineBreaks.h"
 #include "engine/ui/Popup.h"
 
 #include <algorithm>
@@ -160,7 +161,7 @@ std::vector<std::string> VisibleTexts()
         if (!(item->inherits("QQuickText") || item->inherits("App::OutlinedText")) || !IsSeen(*item))
             continue;
         // An outline or a shadow is the same text drawn again.
-        if (auto text = item->property("text").toString().toStdString();
+        if (auto text = Engine::AsRead(item->property("text").toString()).toStdString();
             !text.empty() && (texts.empty() || texts.back() != text))
             texts.push_back(std::move(text));
     }

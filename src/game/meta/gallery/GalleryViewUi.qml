@@ -39,7 +39,8 @@ GalleryView {
         spacing: 12
 
         Repeater {
-            model: ["GALLERY_TAB_MEADOW", "GALLERY_TAB_SEASIDE", "GALLERY_TAB_AUTUMN", "GALLERY_TAB_WINTER"]
+            // A tab is named as the map is everywhere else.
+            model: ["MAP_NAME_1", "MAP_NAME_2", "MAP_NAME_3", "MAP_NAME_4"]
 
             Tab {
                 required property int index

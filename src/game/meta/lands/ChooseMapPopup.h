@@ -21,7 +21,7 @@ class ChooseMapPopup : public App::HideOnBackPressedPopup
     Q_PROPERTY(QString ticketIcon MEMBER mTicketIcon CONSTANT)
     Q_PROPERTY(int total MEMBER mTotal CONSTANT)
     Q_PROPERTY(double progress MEMBER mProgress NOTIFY changed)
-    /// What stands in place of the progress once the lands are open: the total of the total.
+    /// Shown in place of the progress once the lands are open: the total out of the total.
     Q_PROPERTY(QString landsFullProgressText MEMBER _landsFullProgressText CONSTANT)
     Q_PROPERTY(bool landsOpen MEMBER mLandsOpen NOTIFY changed)
     Q_PROPERTY(bool unlocking MEMBER mUnlocking NOTIFY changed)

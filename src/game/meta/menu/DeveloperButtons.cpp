@@ -1,6 +1,5 @@
 #include "game/meta/menu/DeveloperButtons.h"
 
-#include "engine/storage/Folders.h"
 #include "engine/storage/Preferences.h"
 #include "game/meta/lands/TicketsController.h"
 #include "game/meta/menu/MainMenuController.h"
@@ -11,8 +10,6 @@
 #include "game/shell/services/Services.h"
 #include "sdk/Installed.h"
 #include "sdk/SocialNetwork.h"
-
-#include <filesystem>
 
 namespace App
 {
@@ -52,7 +49,6 @@ void DeveloperButtons::OnClearDataClick()
         network.LogOut();
     Engine::Preferences::DeleteAll();
     Engine::Preferences::Save();
-    std::filesystem::remove_all(Engine::Folders::Temporary());
     Services::DownloadableAssetsService()->ClearCache();
 }
 

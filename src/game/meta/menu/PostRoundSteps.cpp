@@ -234,8 +234,9 @@ Task<> PostRoundSteps::CelebrateLevel(int level)
 
     co_await WaitUntil([popup] { return !popup || popup->IsHiding(); });
     mCelebrating = false;
-    // The bar is full with the level just finished; the new one begins empty as the map walks on to it.
-    mMenu.mBingoPointsProgress->Refresh();
+    // The bar is full with the level just finished; the new one begins empty as the map walks on to it, and fills
+    // once the walk has ended: in the next level's celebration, or in the refresh that finds no further level.
+    mMenu.mBingoPointsProgress->SetValue(level, UserLevelController::GetLevelPoints(level), 0);
     mMenu.mMap->PlayNextLevelAnimation(level);
 }
 

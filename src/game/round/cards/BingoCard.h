@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "game/round/rules/CardState.h"
 
+#include <span>
 #include <vector>
 
 namespace App
@@ -28,6 +29,7 @@ public:
     void InitCells(const CardState& state, bool isUseAltTicketsIcon);
     void Show(const CardState& state);
     BingoCardCell& Cell(int index) const { return *mCells.at(index); }
+    std::span<BingoCardCell* const> Cells() const { return mCells; }
     /// The round's bingos take turns among the animations.
     void PlayBingoAnimation(int bingoNumber, float speed);
 

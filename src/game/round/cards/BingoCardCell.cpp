@@ -2,6 +2,8 @@
 
 #include "engine/core/Errors.h"
 
+#include <utility>
+
 namespace App
 {
 
@@ -37,6 +39,13 @@ void BingoCardCell::Highlight()
     mHighlighted = true;
     emit marksChanged();
     emit glowLit();
+}
+
+void BingoCardCell::Unhighlight()
+{
+    if (!std::exchange(mHighlighted, false))
+        return;
+    emit marksChanged();
 }
 
 void BingoCardCell::OnClick() const

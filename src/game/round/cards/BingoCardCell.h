@@ -29,6 +29,7 @@ public:
     void Show(const CellState& state);
     /// The glow lasts until the cell is daubed. A glow that is on already begins its pulse again.
     void Highlight();
+    void Unhighlight();
     /// Shows that a tap came too early.
     void Refuse() { emit refused(); }
     void OnClick() const;

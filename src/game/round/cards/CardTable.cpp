@@ -114,6 +114,13 @@ void CardTable::SetCellsHighlightEnabled(std::span<const CellPlace> cells) const
         Cell(place).Highlight();
 }
 
+void CardTable::SetCellsHighlightDisable() const
+{
+    for (const BingoCard* card : mCards)
+        for (BingoCardCell* cell : card->Cells())
+            cell->Unhighlight();
+}
+
 void CardTable::SetCardsPosition()
 {
     const auto& seats = SEATS.at(mCards.size() - 1);

@@ -35,6 +35,8 @@ public:
     BingoCard& Card(int index) const { return *mCards.at(index); }
     BingoCardCell& Cell(CellPlace place) const;
     void SetCellsHighlightEnabled(std::span<const CellPlace> cells) const;
+    /// Puts out every glow that a hint lit.
+    void SetCellsHighlightDisable() const;
 
     Engine::Event<CellPlace> OnCellPressed;
 

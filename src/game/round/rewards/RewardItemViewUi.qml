@@ -8,6 +8,8 @@ RewardItemView {
     property alias icon: tile.icon
     property alias golden: tile.golden
     property string prefix
+    // Once the amount has gone where it belongs, a tile that has counted down to nothing shows no "x0".
+    property bool given
     // Its place in the order in which a popup's rewards appear.
     property int turn
 
@@ -18,7 +20,7 @@ RewardItemView {
     RewardTile {
         id: tile
         anchors.fill: parent
-        text: view.prefix + view.value
+        text: view.given && view.value === "0" ? "" : view.prefix + view.value
     }
 
     SequentialAnimation {

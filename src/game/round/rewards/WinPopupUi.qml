@@ -20,6 +20,7 @@ WinPopup {
         width: popup.rowCount === 4 ? 196 : 224
         height: width * 1.14
         prefix: "x"
+        given: popup.closing
         golden: popup.doubled
     }
 

@@ -43,10 +43,11 @@ BoosterSlotsPopup {
             HandPointer { x: parent.width / 2 + 60; y: first.height - 40; visible: root.tutorialShown }
         }
 
-        // The tutorial's gnome stands in for everything below the wheels until the first spin.
+        // The tutorial's gnome stands in for everything below the wheels until the first spin. The hand over the
+        // middle reel reaches 150 into this area, so the bubble stays below that however many lines it has.
         Item {
             width: frame.contentWidth
-            height: Math.max(choices.height, 420)
+            height: Math.max(choices.height, 420, root.tutorialShown ? 150 + bubble.height + bubble.anchors.bottomMargin : 0)
 
             Column {
                 id: choices
@@ -115,7 +116,7 @@ BoosterSlotsPopup {
                 visible: root.tutorialShown
 
                 Gnome { anchors.bottom: parent.bottom; x: -20; width: 320; pose: "point" }
-                SpeechBubble { anchors.bottom: parent.bottom; anchors.bottomMargin: 190; x: 240; width: 620; tailAt: 0; term: "SLOTS_TUTORIAL" }
+                SpeechBubble { id: bubble; anchors.bottom: parent.bottom; anchors.bottomMargin: 190; x: 240; width: 620; tailAt: 0; term: "SLOTS_TUTORIAL" }
             }
         }
     }

@@ -1,32 +1,19 @@
 #include "game/shell/currency/Currency.h"
 
+#include "engine/core/Numbers.h"
 #include "game/shell/analytics/AnalyticsService.h"
 #include "game/shell/events/EventController.h"
 #include "game/shell/player/UserData.h"
 #include "game/shell/services/Services.h"
 #include "monetization/analytics/app/AppAnalyticsFacade.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <utility>
 
 namespace App
 {
 
 using Corvana::Framework::AppAnalyticsFacade;
-
-namespace
-{
-
-// As the player's data stops a sum at the ends of an int's range.
-int Saturated(std::int64_t value)
-{
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
-}
-
-}
 
 int Currency::Count() const
 {
@@ -51,7 +38,7 @@ void Currency::Set(int value)
 void Currency::Add(int value, const std::string& location)
 {
     Services::AnalyticsService()->TrackCurrencyIncreased(location, value);
-    _count = Saturated(std::int64_t{Count()} + value);
+    _count = Engine::ClampToInt(std::int64_t{Count()} + value);
     Announce();
     ApplyValue();
 }
@@ -59,7 +46,7 @@ void Currency::Add(int value, const std::string& location)
 void Currency::AddGhostly(int value, const std::string& location)
 {
     Services::AnalyticsService()->TrackCurrencyIncreased(location, value);
-    _count = Saturated(std::int64_t{Count()} + value);
+    _count = Engine::ClampToInt(std::int64_t{Count()} + value);
     ApplyValue();
 }
 

@@ -1,5 +1,6 @@
 #include "game/shell/currency/CurrencyWidget.h"
 
+#include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Geometry.h"
 #include "engine/scene/Objects.h"
@@ -7,6 +8,7 @@
 #include "game/shell/audio/AudioController.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace App
 {
@@ -60,7 +62,7 @@ void CurrencyWidget::SetValue(int value, QPointF startPosition)
     if (value <= mValue)
         SetValue(value, false);
     else
-        AddValue(value - mValue, startPosition);
+        AddValue(Engine::ClampToInt(std::int64_t{value} - mValue), startPosition);
 }
 
 void CurrencyWidget::AddValue(int value, QPointF startPosition, std::function<void()> callbackAction)
@@ -92,7 +94,7 @@ void CurrencyWidget::AddValue(int value, QQuickItem* item)
 {
     if (!item)
     {
-        mValue += value;
+        mValue = Engine::SaturatedSum(mValue, value);
         TweenText(mShownValue, mValue - mValueInFlight, COUNT_TIME);
         return;
     }
@@ -159,8 +161,8 @@ Tween CurrencyWidget::Flight(QQuickItem* icon, QPointF hop)
 // other rewards may have landed, or the value been set, in the meantime.
 Tween CurrencyWidget::Landing(int value)
 {
-    mValue += value;
-    mValueInFlight += value;
+    mValue = Engine::SaturatedSum(mValue, value);
+    mValueInFlight = Engine::SaturatedSum(mValueInFlight, value);
 
     const Tween count = Tween::Call([this, value] {
                             mValueInFlight = std::max(mValueInFlight - value, 0);

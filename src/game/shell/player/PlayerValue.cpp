@@ -1,24 +1,12 @@
 #include "game/shell/player/PlayerValue.h"
 
+#include "engine/core/Numbers.h"
 #include "framework/valuesync/ValueSyncer.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace App
 {
-
-namespace
-{
-
-int Saturated(std::int64_t value)
-{
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
-}
-
-}
 
 template <typename T>
 PlayerValue<T>::PlayerValue() = default;
@@ -42,14 +30,14 @@ template <typename T>
 void PlayerValue<T>::Increase(int amount)
     requires std::same_as<T, int>
 {
-    SetValue(Saturated(std::int64_t{Value()} + amount));
+    SetValue(Engine::ClampToInt(std::int64_t{Value()} + amount));
 }
 
 template <typename T>
 void PlayerValue<T>::Decrease(int amount)
     requires std::same_as<T, int>
 {
-    SetValue(Saturated(std::int64_t{Value()} - amount));
+    SetValue(Engine::ClampToInt(std::int64_t{Value()} - amount));
 }
 
 template class PlayerValue<int>;

@@ -4,8 +4,13 @@ import Sdk.Local
 TestPurchase {
     id: purchase
 
-    // A real store has a listing for each product. This one makes do with the id: "bingo_coins_1000".
+    // A real store has a listing for each product. This one makes do with the id, "bingo_coins_1000", and the
+    // picture that the shop shows beside each pack.
     readonly property var words: productId.split("_")
+    readonly property string picture: ({
+        bingo_coins_1000: "shop/coins-small", bingo_coins_2500: "shop/coins-medium", bingo_coins_5000: "shop/coins-large",
+        bingo_skips_15: "shop/skips-small", bingo_skips_40: "shop/skips-medium", bingo_skips_125: "shop/skips-large"
+    })[productId] ?? listing.art
     readonly property var listing: ({
         coins: { term: "TEST_STORE_COINS", art: "shop/coins-medium" },
         skips: { term: "TEST_STORE_SKIPS", art: "shop/skips-medium" },
@@ -26,7 +31,7 @@ TestPurchase {
                 id: tile
                 width: 220; height: 220; radius: 44
                 color: SystemLook.wash
-                Art { anchors { fill: parent; margins: 16 } name: purchase.listing.art }
+                Art { anchors { fill: parent; margins: 16 } name: purchase.picture }
             }
             SystemText {
                 id: name
