@@ -242,10 +242,11 @@ TEST(ProtectedStore, AFileOfTheWrongShapeIsSetAsideAndWhatItHeldWholeIsKept)
         {pack({{"b", 1}}), false},
         {pack(Json::array({"b", "x"})), false},
         {"\xC1", false},                                       // a byte that means nothing
-        {std::string(100'000, '\x91'), false},                 // arrays nested too deep
+        {std::string(1'000'000, '\x91'), false},               // arrays nested too deep to parse whole
         {pack({{"b", "x"}, {"a", "yyy"}}).substr(0, 8), true}, // cut short
         {pack({{"a", 1}, {"b", "x"}, {"c", Json::array({"d"})}}), true},
-        {pack({{"b", "x"}}) + "\x05", true}, // and a byte after it
+        {pack({{"b", "x"}, {"a", {{"b", "y"}}}}), true}, // the texts of a nested map are none of the values
+        {pack({{"b", "x"}}) + "\x05", true},             // and a byte after it
     };
     for (const auto& [plain, keepsB] : cases)
     {

@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
 #include <set>
 
 namespace App
@@ -80,6 +83,31 @@ TEST(CardState, ABingoBoosterScoresByItselfAndStillCountsTowardsALine)
     for (const int cell : {6, 7, 8})
         card.Cap(cell);
     EXPECT_EQ(card.Cap(9), 2);
+}
+
+TEST(CardState, AWholeCardScoresNoMoreThanItsMost)
+{
+    // Every pattern once and every booster: the bound that what a round can owe rests on.
+    std::mt19937 random(7);
+    for (const bool boosters : {false, true})
+    {
+        for (int order = 0; order < 200; ++order)
+        {
+            CardState card = CardState::GenerateRandomCells();
+            std::vector<int> cells(CardState::CELLS_COUNT);
+            std::iota(cells.begin(), cells.end(), 0);
+            std::ranges::shuffle(cells, random);
+            int total = 0;
+            for (const int cell : cells)
+            {
+                if (boosters)
+                    card.AddBooster(cell, BoosterType::Bingo);
+                total += card.Cap(cell);
+            }
+            ASSERT_LE(total, CardState::MOST_BINGOS);
+            ASSERT_GE(total, boosters ? CardState::CELLS_COUNT : 1);
+        }
+    }
 }
 
 TEST(CardState, RandomCardsHaveFiveDifferentNumbersOfEachColumn)

@@ -1,5 +1,6 @@
 #include "MenuFixture.h"
 #include "game/round/level/UserLevelController.h"
+#include "game/round/rewards/OwedPrize.h"
 #include "game/shell/events/EventController.h"
 
 #include <fmt/format.h>
@@ -116,6 +117,27 @@ TEST_F(PostRound, PointsThatReachTheEndOfTheirRangeCelebrateOnlyTheLevelsTheyRea
     EXPECT_EQ(ReturnToMenu(), std::vector<std::string>(reached - before, "NewLevelPopup"));
     EXPECT_EQ(Player().userLevel, reached);
     EXPECT_FALSE(Menu().LevelUp());
+}
+
+TEST_F(PostRound, ADebtOfMorePointsThanAnyPrizeOwesCelebratesOnlyTheLevelsThatAPrizeCanReach)
+{
+    // Saved by an earlier run as an edit or damage left it: some two thousand levels.
+    OpenMenu(R"(set Persistent_coins 100
+                set OwedPrizes "{\"x\":{\"location\":\"WinPopup\",\"map\":1,\"points\":20000}}")");
+    ASSERT_EQ(Player().GetBingoPoints(), 1 + OwedPrize::MOST_POINTS);
+
+    const int reached = UserLevelController::GetLevel(Player().GetBingoPoints());
+    EXPECT_EQ(ReturnToMenu(), std::vector<std::string>(reached - 2, "NewLevelPopup"));
+    EXPECT_EQ(Player().userLevel, reached);
+
+    // The popups were put away without taking their coins, which stay owed to the next start, once for each level.
+    int rewards = 0;
+    for (int level = 3; level <= reached; ++level)
+        rewards += UserLevelController::GetLevelFinishReward(level);
+    OwedPrize::PayLeftovers();
+    OwedPrize::PayLeftovers();
+    EXPECT_EQ(Player().coins, 100 + rewards);
+    Play("expect OwedPrizes absent");
 }
 
 TEST_F(PostRound, GiftsAssembleHousingItemsPartByPart)

@@ -5,8 +5,12 @@
 #include "game/round/rules/CardState.h"
 #include "game/round/rules/RoundPlan.h"
 #include "game/shell/currency/CurrencyWidget.h"
+#include "game/shell/prefs/PreferenceKeys.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace App
 {
@@ -142,6 +146,27 @@ TEST_F(RewardPopups, LeftoversBeyondWhatARoundCanWinAreTakenAsTheMostItCan)
     EXPECT_EQ(Player().landsTicketsCount, 5 + most);
     EXPECT_EQ(Player().housingItemsCollected, 0);
     Play("expect LeftoverKeys absent\n expect LeftoverGifts absent");
+}
+
+TEST_F(RewardPopups, AnOwedDebtOfMorePointsThanAnyPrizeOwesIsCreditedAsTheMost)
+{
+    OpenAtLevelSix();
+    const int most = OwedPrize::MOST_POINTS;
+    const std::pair<std::string_view, int> cases[] = {
+        {"20000", most},
+        {"2000000000", most},
+        {"4294967297", most}, // beyond an int
+        {"-5", 0},
+        {"7", 7},
+    };
+    for (const auto& [stored, credited] : cases)
+    {
+        Engine::Preferences::SetString(PreferenceKeys::OWED_PRIZES,
+                                       fmt::format(R"({{"x":{{"map":1,"points":{}}}}})", stored));
+        const int before = Player().bingoPoints;
+        OwedPrize::PayLeftovers();
+        ASSERT_EQ(Player().bingoPoints - before, credited) << stored;
+    }
 }
 
 TEST_F(RewardPopups, EachLevelPaysOnceWhetherOrNotItWasCelebrated)

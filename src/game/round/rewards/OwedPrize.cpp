@@ -4,12 +4,17 @@
 #include "engine/core/Random.h"
 #include "engine/storage/Preferences.h"
 #include "game/round/level/UserLevelController.h"
+#include "game/round/rules/CardState.h"
+#include "game/round/rules/RoundPlan.h"
 #include "game/shell/currency/Currency.h"
 #include "game/shell/player/UserData.h"
 #include "game/shell/prefs/PreferenceKeys.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 using namespace Engine;
@@ -42,9 +47,15 @@ void WriteAmounts(Json& debt, const Prize& prize)
     debt["pieces"] = prize.PuzzlePieces;
 }
 
+/// A number beyond an int's range reads as the nearest end of it.
 int NumberIn(const Json& debt, const char* key)
 {
-    return debt.contains(key) && debt[key].is_number_integer() ? debt[key].get<int>() : 0;
+    if (!debt.contains(key) || !debt[key].is_number_integer())
+        return 0;
+    using Limits = std::numeric_limits<int>;
+    if (debt[key].is_number_unsigned())
+        return static_cast<int>(std::min<std::uint64_t>(debt[key].get<std::uint64_t>(), Limits::max()));
+    return static_cast<int>(std::clamp<std::int64_t>(debt[key].get<std::int64_t>(), Limits::min(), Limits::max()));
 }
 
 void CreditPoints(int points, int map)
@@ -67,7 +78,7 @@ void Credit(const Json& debt)
     const bool located = debt.contains("location") && debt["location"].is_string();
     if (const int coins = NumberIn(debt, "coins"); coins > 0)
         Currency::Instance()->Add(coins, located ? debt["location"].get<std::string>() : "");
-    if (const int points = NumberIn(debt, "points"); points > 0)
+    if (const int points = std::min(NumberIn(debt, "points"), OwedPrize::MOST_POINTS); points > 0)
         CreditPoints(points, NumberIn(debt, "map"));
     if (const int charms = NumberIn(debt, "charms"); charms > 0)
         UserData::Instance().IncreaseLuckyCharm(charms);
@@ -90,6 +101,8 @@ void Settle(const std::string& id)
 }
 
 }
+
+const int OwedPrize::MOST_POINTS = 2 * MAX_CARDS * CardState::MOST_BINGOS;
 
 OwedPrize OwedPrize::Promise(const Prize& prize, const std::string& location)
 {

@@ -30,6 +30,10 @@ public:
     /// Credits all that earlier runs still owe. Call it before any popup of this one promises something.
     static void PayLeftovers();
 
+    /// The most bingo points that any prize owes: a round's best, doubled. A stored debt of more comes from damage or
+    /// an edit, and is credited as this much, so that it cannot cross thousands of levels.
+    static const int MOST_POINTS;
+
     const Prize& Value() const { return mPrize; }
     void Double();
     void Pay() const;

@@ -31,6 +31,8 @@ public:
     static constexpr int SIDE = 5;
     static constexpr int CELLS_COUNT = SIDE * SIDE;
     static constexpr int CENTRE = CELLS_COUNT / 2;
+    /// Each row, column and diagonal and the corners score once, and a bingo booster on any cell once more.
+    static constexpr int MOST_BINGOS = 2 * SIDE + 3 + CELLS_COUNT;
 
     /// Each number goes to the next free row of its column.
     static CardState FromNumbers(std::span<const int> numbers);
