@@ -130,9 +130,14 @@ void MeasureFrames(const Conditions& conditions)
         ListSlowest(frames);
 }
 
+/// A player who comes back each day, to play ten rounds on the next of the four maps and visit the house.
 void MeasureGrowth(const Conditions& conditions)
 {
-    Session session(SetupFor(conditions, true));
+    constexpr int ROUNDS_A_DAY = 10;
+    constexpr int MAPS = 4;
+    Session session(SetupFor(conditions, false));
+    // All maps are open.
+    Run(session, "set Persistent_landsTicketsCount 60\n set LandsFxDone 1");
     Screen screen = Show(session);
     Scope drawing;
     FrameLoop::On(Phase::Save).Add(drawing, [&] {
@@ -144,7 +149,13 @@ void MeasureGrowth(const Conditions& conditions)
     double whenWarm = 0;
     for (int round = 1; round <= conditions.Rounds; ++round)
     {
+        const int day = (round - 1) / ROUNDS_A_DAY;
+        if (round % ROUNDS_A_DAY == 1)
+            Run(session,
+                fmt::format("rounds 0\n tap LandsButton\n wait MapChoice_{0}\n tap MapChoice_{0}", day % MAPS + 1));
         Run(session, "rounds 1");
+        if (round % ROUNDS_A_DAY == 0)
+            Run(session, "tap HousingButton\n advance 5\n rounds 0\n skip 24");
         if (round == warmUp)
             whenWarm = ResidentMegabytes();
         if (conditions.Verbose && round % warmUp == 0)

@@ -153,6 +153,24 @@ TEST(LocalBackend, StoresAttributesAndTellsOnlyTheUsersOtherDevices)
     EXPECT_TRUE(phone.pushes.empty()) << "an echo is not pushed back";
 }
 
+// On the stepped clock a day can pass in a moment of the machine's; a client that has given up its session by then
+// must not go on collecting what the backend would tell it.
+TEST(LocalBackend, LetsAnHttpsSessionLapseOnItsOwnClock)
+{
+    Testing::TestBackend backend;
+    Device phone{backend}, tablet{backend};
+    tablet.LogIn(phone.Register("a"));
+    EXPECT_EQ(backend.ClientCount(), 2);
+
+    Engine::Time::SkipReal(std::chrono::seconds(200));
+    phone.Ask("attr.set", {{"key", "coins"}, {"val", 10}});
+    Engine::Time::SkipReal(std::chrono::seconds(200));
+    phone.Ask("attr.set", {{"key", "coins"}, {"val", 20}});
+    EXPECT_EQ(backend.ClientCount(), 1);
+    EXPECT_EQ(tablet.Post("attr.getAll").Status, 401);
+    EXPECT_EQ(phone.Ask("attr.get", {{"key", "coins"}})["data"]["val"], 20);
+}
+
 TEST(LocalBackend, RefusesABadWriteWhole)
 {
     Testing::TestBackend backend;

@@ -7,7 +7,7 @@ namespace Backend
 
 std::string HttpSession::TakeAnswer()
 {
-    _answeredAt = std::chrono::steady_clock::now();
+    _answeredAt = _unixSeconds();
     const auto envelopes = std::exchange(_waiting, {});
     if (envelopes.size() == 1)
         return envelopes.front();
@@ -16,8 +16,8 @@ std::string HttpSession::TakeAnswer()
 
 bool HttpSession::IsClosed() const
 {
-    constexpr std::chrono::seconds LIFETIME{301};
-    return _closed || std::chrono::steady_clock::now() - _answeredAt > LIFETIME;
+    constexpr std::int64_t LIFETIME_SECONDS = 301;
+    return _closed || _unixSeconds() - _answeredAt > LIFETIME_SECONDS;
 }
 
 }

@@ -2,7 +2,8 @@
 
 #include "backend/Session.h"
 
-#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,13 @@ namespace Backend
 class HttpSession : public Session
 {
 public:
+    /// It lapses when no answer has renewed it for a while on `unixSeconds`, the backend's clock, which is also the
+    /// one on which the client gives it up.
+    explicit HttpSession(std::function<std::int64_t()> unixSeconds)
+        : _unixSeconds(std::move(unixSeconds)), _answeredAt(_unixSeconds())
+    {
+    }
+
     /// The body of an answer: the one waiting envelope, or a group of however many there are. It renews the session.
     std::string TakeAnswer();
 
@@ -22,8 +30,9 @@ public:
     bool IsClosed() const override;
 
 private:
+    std::function<std::int64_t()> _unixSeconds;
     std::vector<std::string> _waiting;
-    std::chrono::steady_clock::time_point _answeredAt = std::chrono::steady_clock::now();
+    std::int64_t _answeredAt;
     bool _closed = false;
 };
 

@@ -75,7 +75,7 @@ WebReply Server::OnWebRequest(const WebRequest& request)
 
 WebReply Server::AnswerMessages(const WebRequest& request)
 {
-    auto session = std::make_shared<HttpSession>();
+    auto session = std::make_shared<HttpSession>(_options.unixSeconds);
     if (!request.bearerToken.empty())
     {
         const auto sessions = OpenSessions();

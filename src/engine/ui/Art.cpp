@@ -2,6 +2,7 @@
 
 #include "engine/core/Immortal.h"
 #include "engine/storage/Folders.h"
+#include "engine/ui/Images.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -117,7 +118,8 @@ QImage Rasterise(const Art::Source& source, QSize size, const QRectF& bounds, QC
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
+    QImage canvas = Images::Canvas(image);
+    QPainter painter(&canvas);
     source.Paint(painter, bounds);
     if (tint.alpha() > 0)
     {

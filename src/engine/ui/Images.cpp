@@ -83,6 +83,11 @@ Bytes EncodePng(const QImage& image)
     return {buffer.data().begin(), buffer.data().end()};
 }
 
+QImage Canvas(QImage& image)
+{
+    return {image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format()};
+}
+
 QImage Cached(const std::string& key, const std::function<QImage()>& draw)
 {
     if (const QImage* cached = Cache().Find(key))

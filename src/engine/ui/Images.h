@@ -22,6 +22,10 @@ std::optional<QImage> Decode(ByteView bytes, QSize cover = {});
 /// Resizes with bilinear filtering, to exactly `size`.
 QImage Resize(const QImage& image, QSize size);
 Bytes EncodePng(const QImage& image);
+/// The pixels of `image`, to paint on in its place. A painter leaves its engine, with the buffers that paths and
+/// strokes have grown in it, on the image that it paints, for as long as that image lives; on this one they go when the
+/// painting is done, and `image`, kept in the cache or on screen, holds no more than its pixels.
+QImage Canvas(QImage& image);
 
 /// What `draw` gave when `key` was last asked for, if that is still kept or on screen. The key must hold all that the
 /// image depends on.

@@ -1,5 +1,6 @@
 #include "game/theme/OutlinedText.h"
 
+#include "engine/ui/Images.h"
 #include "game/theme/Shades.h"
 
 #include <QFontMetricsF>
@@ -170,7 +171,8 @@ QImage OutlinedText::Render(QSize pixels, const QRectF& bounds) const
 
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
+    QImage canvas = Engine::Images::Canvas(image);
+    QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(bounds.width() / room.width(), bounds.height() / room.height());
     if (mOutlineColor.alpha() > 0)

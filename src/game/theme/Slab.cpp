@@ -1,5 +1,6 @@
 #include "game/theme/Slab.h"
 
+#include "engine/ui/Images.h"
 #include "game/theme/Shades.h"
 
 #include <QLinearGradient>
@@ -48,7 +49,8 @@ QImage Slab::Render(QSize pixels, const QRectF& bounds) const
 {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
+    QImage canvas = Engine::Images::Canvas(image);
+    QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.scale(bounds.width() / width(), bounds.height() / height());

@@ -1,5 +1,7 @@
 #include "game/meta/puzzle/JigsawPiece.h"
 
+#include "engine/ui/Images.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -58,7 +60,8 @@ QImage JigsawPiece::Render(QSize size, const QRectF& bounds) const
 
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
+    QImage canvas = Engine::Images::Canvas(image);
+    QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(bounds.topLeft());
     painter.scale(bounds.width() / width(), bounds.height() / height());

@@ -1,5 +1,7 @@
 #include "game/round/balls/NumberBoard.h"
 
+#include "engine/ui/Images.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -49,7 +51,8 @@ QImage NumberBoard::Render(QSize pixels, const QRectF& bounds) const
 
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
+    QImage canvas = Engine::Images::Canvas(image);
+    QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(FittingFont(mFont, side * 0.7, pitch.width() * 0.8));
 

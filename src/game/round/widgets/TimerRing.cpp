@@ -1,5 +1,7 @@
 #include "game/round/widgets/TimerRing.h"
 
+#include "engine/ui/Images.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -15,7 +17,8 @@ QImage TimerRing::Render(QSize pixels, const QRectF& bounds) const
 
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
+    QImage canvas = Engine::Images::Canvas(image);
+    QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
     const double stroke = mThickness * bounds.width() / width();
     painter.setPen(QPen(mColor, stroke, Qt::SolidLine, Qt::RoundCap));
