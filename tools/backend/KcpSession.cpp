@@ -22,14 +22,14 @@ constexpr std::uint32_t MAX_SILENCE = 300'000;
 
 }
 
-KcpSession::KcpSession(std::function<void(ByteView)> sendDatagram, std::uint32_t now)
+KcpSession::KcpSession(std::function<void(ByteView)> sendDatagram, std::uint32_t now, bool answers)
     : _kcp({},
            [send = std::move(sendDatagram)](ByteView segments) {
                Bytes datagram{RELIABLE};
                datagram.insert(datagram.end(), segments.begin(), segments.end());
                send(datagram);
            }),
-      _now(now), _heardAt(now)
+      _now(now), _heardAt(now), _answers(answers)
 {
 }
 
@@ -51,7 +51,7 @@ std::vector<Request> KcpSession::Receive(ByteView datagram, std::uint32_t now)
 
     std::vector<Request> requests;
     for (Bytes message; !_closed && _kcp.Receive(message);)
-        if (!message.empty())
+        if (_answers && !message.empty())
             std::ranges::move(Handle(message[0], ByteView(message).subspan(1)), std::back_inserter(requests));
     return requests;
 }

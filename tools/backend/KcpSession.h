@@ -15,8 +15,8 @@ namespace Backend
 class KcpSession : public Session
 {
 public:
-    /// `now` is in milliseconds, here and below.
-    KcpSession(std::function<void(Engine::ByteView)> sendDatagram, std::uint32_t now);
+    /// `now` is in milliseconds, here and below. A session that does not answer still acknowledges.
+    KcpSession(std::function<void(Engine::ByteView)> sendDatagram, std::uint32_t now, bool answers = true);
 
     /// Whether a datagram from a stranger starts a connection, rather than belongs to one that is forgotten.
     static bool IsHandshake(Engine::ByteView datagram);
@@ -44,6 +44,7 @@ private:
     std::uint8_t _nextChunk = 0;
     std::uint8_t _chunkedMessageId = 0;
     bool _closed = false;
+    const bool _answers;
 };
 
 }

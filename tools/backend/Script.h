@@ -60,6 +60,8 @@ enum class Fault
     Refuse,
     /// KCP and HTTPS get no answer. A WebSocket opens, but is never read, so not even its pings are answered.
     Mute,
+    /// KCP only: what the client sends is acknowledged, but no message is answered, not even the handshake.
+    AcknowledgeOnly,
 };
 
 /// All the ways in which a test has told the backend to depart from its own behaviour.

@@ -113,11 +113,12 @@ void Server::OnDatagram(std::uint16_t clientPort, Engine::ByteView datagram)
 {
     if (!_kcpSessions.contains(clientPort))
     {
-        if (!KcpSession::IsHandshake(datagram) || FaultOf(Wire::Kcp) == Fault::Mute)
+        const Fault fault = FaultOf(Wire::Kcp);
+        if (!KcpSession::IsHandshake(datagram) || fault == Fault::Mute)
             return;
         const auto send = std::bind_front(&Network::SendDatagram, &_network, clientPort);
-        const auto session = std::make_shared<KcpSession>(send, Milliseconds());
-        if (FaultOf(Wire::Kcp) == Fault::Refuse)
+        const auto session = std::make_shared<KcpSession>(send, Milliseconds(), fault != Fault::AcknowledgeOnly);
+        if (fault == Fault::Refuse)
             return session->Close();
         _sessions.push_back(_kcpSessions[clientPort] = session);
     }

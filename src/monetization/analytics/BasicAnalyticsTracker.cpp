@@ -247,6 +247,18 @@ void BasicAnalyticsTracker::SendAllUserProperties()
 
 // Levels
 
+// The record's own map goes to every event module, once the first of them needs it.
+template <class Record>
+void BasicAnalyticsTracker::SendLevelEvent(const std::string& eventName, Record& record)
+{
+    const Json* properties = nullptr;
+    _trackers.ForEachTracker<IEventAnalyticsTracker>([&](IEventAnalyticsTracker& tracker) {
+        if (!properties)
+            properties = &NamedEvents::AddLevelProperties(record);
+        tracker.TrackEvent(eventName, *properties);
+    });
+}
+
 void BasicAnalyticsTracker::TrackLevelStarted(ILevelStartedAnalyticsProperties& properties)
 {
     TrackLevelStarted("Level Start", properties);
@@ -267,7 +279,7 @@ void BasicAnalyticsTracker::TrackLevelStarted(const std::string& eventName,
 {
     RefreshCommonProperties();
     _trackers.Call(&ILevelProgressAnalyticsTracker::TrackLevelStarted, properties);
-    _trackers.Call(&IEventAnalyticsTracker::TrackEvent, eventName, PropertiesOf(properties));
+    SendLevelEvent(eventName, properties);
 }
 
 void BasicAnalyticsTracker::TrackLevelCompleted(const std::string& eventName,
@@ -276,14 +288,14 @@ void BasicAnalyticsTracker::TrackLevelCompleted(const std::string& eventName,
     _commonEventProperties.SetMaxLevel(properties.LevelNumber);
     RefreshCommonProperties();
     _trackers.Call(&ILevelProgressAnalyticsTracker::TrackLevelCompleted, properties);
-    _trackers.Call(&IEventAnalyticsTracker::TrackEvent, eventName, PropertiesOf(properties));
+    SendLevelEvent(eventName, properties);
 }
 
 void BasicAnalyticsTracker::TrackLevelFailed(const std::string& eventName, ILevelFailedAnalyticsProperties& properties)
 {
     RefreshCommonProperties();
     _trackers.Call(&ILevelProgressAnalyticsTracker::TrackLevelFailed, properties);
-    _trackers.Call(&IEventAnalyticsTracker::TrackEvent, eventName, PropertiesOf(properties));
+    SendLevelEvent(eventName, properties);
 }
 
 // Ads

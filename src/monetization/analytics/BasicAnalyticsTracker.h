@@ -149,6 +149,8 @@ private:
     void TrackAppStart();
     void RefreshInstallDate(int installTimestamp);
     void RefreshCommonProperties();
+    template <class Record>
+    void SendLevelEvent(const std::string& eventName, Record& record);
     void CountForegroundTime();
     void TrackAdAvailable(AdFormat format);
     void SendAllUserProperties();

@@ -12,9 +12,12 @@ using Engine::Json;
 
 namespace
 {
-Json Finished(ILevelFinishedAnalyticsProperties& level, const std::string& reason)
+const Json& Finished(ILevelFinishedAnalyticsProperties& level, const std::string& reason)
 {
-    return Merged(PropertiesOf(level), {{"time", WholeSeconds(level.LevelTime)}, {"reason", reason}});
+    AddLevelProperties(level);
+    level.CustomProperties["time"] = WholeSeconds(level.LevelTime);
+    level.CustomProperties["reason"] = reason;
+    return level.CustomProperties;
 }
 }
 
@@ -60,9 +63,11 @@ Json PropertiesOf(IStartSubscriptionTrialAnalyticsProperties& trial)
     return {{"id", trial.ProductID}, {"priceUsd", trial.PriceUsd}};
 }
 
-Json PropertiesOf(ILevelProgressAnalyticsProperties& level)
+const Json& AddLevelProperties(ILevelProgressAnalyticsProperties& level)
 {
-    Json properties = level.CustomProperties;
+    Json& properties = level.CustomProperties;
+    if (properties.is_null())
+        properties = Json::object();
     properties["level"] = level.LevelNumber;
     properties["levelName"] = TextOr(level.LevelName, Engine::Format("Level{0}", level.LevelNumber));
     if (level.LevelLine && !level.LevelLine->empty())
@@ -70,12 +75,12 @@ Json PropertiesOf(ILevelProgressAnalyticsProperties& level)
     return properties;
 }
 
-Json PropertiesOf(ILevelCompletedAnalyticsProperties& level)
+const Json& AddLevelProperties(ILevelCompletedAnalyticsProperties& level)
 {
     return Finished(level, "WIN");
 }
 
-Json PropertiesOf(ILevelFailedAnalyticsProperties& level)
+const Json& AddLevelProperties(ILevelFailedAnalyticsProperties& level)
 {
     return Finished(level, TextOr(level.Reason, "LOSE"));
 }

@@ -27,9 +27,9 @@ Engine::Json PropertiesOf(IPurchaseAnalyticsProperties& purchase);
 Engine::Json PropertiesOf(IPurchaseFailedAnalyticsProperties& failure);
 Engine::Json PropertiesOf(IStartSubscriptionTrialAnalyticsProperties& trial);
 
-/// These begin with the record's custom properties.
-Engine::Json PropertiesOf(ILevelProgressAnalyticsProperties& level);
-Engine::Json PropertiesOf(ILevelCompletedAnalyticsProperties& level);
-Engine::Json PropertiesOf(ILevelFailedAnalyticsProperties& level);
+/// These add the level's keys to the record's own custom properties, creating them when absent, and return them.
+const Engine::Json& AddLevelProperties(ILevelProgressAnalyticsProperties& level);
+const Engine::Json& AddLevelProperties(ILevelCompletedAnalyticsProperties& level);
+const Engine::Json& AddLevelProperties(ILevelFailedAnalyticsProperties& level);
 
 }

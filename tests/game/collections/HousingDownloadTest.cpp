@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace App
 {
@@ -95,6 +96,57 @@ TEST_F(HousingDownload, GoesRoundTheAddressesAndReportsEachFailure)
     }));
 }
 
+TEST_F(HousingDownload, AnAttemptBegunDuringTheWaitTakesTheNextAddress)
+{
+    const std::string whole = Served("living.jpg");
+    std::atomic<int> asked = 0;
+    server.Handle("/*", [&](const LoopbackHttpServer::Request& request) -> LoopbackHttpServer::Reply {
+        const std::string name = request.Path.substr(request.Path.rfind('/') + 1);
+        if (name != "living.jpg")
+            return {.Body = Served(name)};
+        return asked++ == 0 ? LoopbackHttpServer::Reply{.Status = 500}
+                            : LoopbackHttpServer::Reply{.Body = whole, .HeldAfter = whole.size() - 1};
+    });
+    UseAddresses({server.Url("/first"), server.Url("/second")});
+
+    // The download of its own accord fails, and the player opens the housing before the retry.
+    Play("wait-log \"Download failed\" 70");
+    OpenHousing();
+    session.WaitUntil([&] { return server.Requests().size() == 2; }, "the housing screen's attempt");
+    Play("advance 1.2");
+    EXPECT_TRUE(Assets().IsDownloadRetrying());
+    EXPECT_EQ(DownloadableAssetsService::BundlesPath(), server.Url("/second/Android/1.0.0"));
+    EXPECT_TRUE(session.Log().Contains("Download already started"));
+    Play("expect-text connection");
+
+    server.Release();
+    Play("wait HousingGnome");
+    EXPECT_FALSE(Assets().IsDownloadRetrying());
+    const auto requests = server.Requests();
+    EXPECT_EQ(requests[1].Path, "/first/Android/1.0.0/living.jpg");
+    ASSERT_GT(requests.size(), 2u);
+    EXPECT_TRUE(requests.back().Path.starts_with("/second/")) << requests.back().Path;
+}
+
+TEST_F(HousingDownload, ASuccessDuringTheWaitEndsTheRetries)
+{
+    std::atomic<int> asked = 0;
+    server.Handle("/*", [&](const LoopbackHttpServer::Request& request) -> LoopbackHttpServer::Reply {
+        const std::string name = request.Path.substr(request.Path.rfind('/') + 1);
+        if (name == "living.jpg" && asked++ == 0)
+            return {.Status = 500};
+        return {.Body = Served(name)};
+    });
+    UseAddresses({server.Url("/first"), server.Url("/second")});
+
+    // The housing screen's own attempt succeeds before the retry is due: another would only load the rooms again.
+    Play("wait-log \"Download failed\" 70");
+    OpenHousing();
+    Play("wait-log \"Download succeeded\" 5\n advance 1.2\n wait HousingGnome");
+    EXPECT_FALSE(Assets().IsDownloadRetrying());
+    EXPECT_EQ(DownloadableAssetsService::BundlesPath(), server.Url("/first/Android/1.0.0"));
+}
+
 TEST_F(HousingDownload, KeepsNothingOfABadFileAndRecoversWithTheServer)
 {
     const std::string whole = Served("living.jpg");
@@ -158,6 +210,23 @@ TEST_F(HousingDownload, FetchesAgainOnlyWhatWasDamagedOnTheDevice)
     Play("wait HousingGnome");
     EXPECT_EQ(session.GetBackend().WebRequests("bedroom-rug.png").size(), 2u);
     EXPECT_EQ(session.GetBackend().WebRequests("living.jpg").size(), 1u);
+}
+
+TEST_F(HousingDownload, ClearingTheDataDeletesTheFilesAndHousingFetchesThemAgain)
+{
+    Play("config is_live false");
+    OpenHousing();
+    Play("wait HousingGnome\n back\n wait-gone Housing");
+    ASSERT_THAT(CachedFiles(), testing::Not(testing::IsEmpty()));
+    const std::size_t files = CachedFiles().size();
+
+    Play("wait ClearDataButton\n tap ClearDataButton");
+    EXPECT_FALSE(Assets().IsDownloaded());
+    session.WaitUntil([] { return Assets().IsDownloaded(); }, "the files to come again");
+    EXPECT_EQ(CachedFiles().size(), files);
+    EXPECT_EQ(session.GetBackend().WebRequests("living.jpg").size(), 2u);
+    OpenHousing();
+    Play("wait HousingGnome");
 }
 
 }

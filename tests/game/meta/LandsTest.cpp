@@ -1,3 +1,4 @@
+#include "engine/ui/Popups.h"
 #include "game/meta/daubers/DaubsController.h"
 #include "game/meta/lands/TicketsController.h"
 #include "game/shell/RunningGame.h"
@@ -64,6 +65,39 @@ TEST_F(Lands, TicketsThatCannotUnlockThemDoNotBlockTheMenu)
     Credit(3);
     EXPECT_TRUE(MenuTakesTaps());
     Play("advance 4\n expect-hidden ChooseMapPopup\n expect-hidden LandsCounter");
+}
+
+TEST_F(Lands, TheChoiceCountsTheTicketsOnlyUntilItHasUnlockedTheLands)
+{
+    const struct
+    {
+        int Tickets;
+        bool UnlockedBefore;
+        bool Counts;
+        const char* Shows;
+        bool ShowsFull;
+    } cases[] = {
+        {480, false, true, "480/500", false},
+        {480, true, false, "480/500", false},
+        {520, true, false, "500/500", true},
+    };
+    OpenMenuWith(0);
+    for (const auto& [tickets, unlockedBefore, counts, shows, showsFull] : cases)
+    {
+        SCOPED_TRACE(testing::Message() << tickets << " tickets, unlocked before: " << unlockedBefore);
+        UserData::Instance().landsTicketsCount.SetValue(tickets);
+        Engine::Preferences::SetInt("LandsFxDone", unlockedBefore ? 1 : 0);
+        Play("tap LandsButton\n wait ChooseMapPopup");
+        const QPointer<Engine::Popup> popup = Engine::Popups::Topmost();
+        session.WaitUntil([&] { return popup->IsShown(); }, "the choice to show");
+
+        EXPECT_EQ(popup->property("interactable").toBool(), !counts);
+        EXPECT_TRUE(popup->property("floating").toBool());
+        Play("advance 1");
+        Play(showsFull ? "expect-visible LandsFullProgress" : "expect-hidden LandsFullProgress");
+        Play(std::string("expect-text ") + shows);
+        Play("back\n wait-gone ChooseMapPopup");
+    }
 }
 
 TEST_F(Lands, CuttingTheTicketsShortReleasesTheMenu)

@@ -1,5 +1,8 @@
 #include "MenuFixture.h"
+#include "game/round/level/UserLevelController.h"
 #include "game/shell/events/EventController.h"
+
+#include <fmt/format.h>
 
 using testing::SizeIs;
 
@@ -53,6 +56,26 @@ TEST_F(PostRound, CelebratesEachLevelOfAJumpAndOnlyThenPaysTheRest)
     EXPECT_THAT(Events("Level up"), SizeIs(3));
     EXPECT_THAT(Events("Gallery opened"), SizeIs(1));
     Play("expect-visible HousingNotifier\n expect HousingFxDone 1\n expect GalleryFxDone 1");
+}
+
+TEST_F(PostRound, TheLevelBarBeginsTheNewLevelAsTheMapWalksOnToIt)
+{
+    OpenMenu();
+    const auto barText = [] {
+        return Menu().property("bingoPointsProgress").value<QObject*>()->property("text").toString().toStdString();
+    };
+    const int start = UserLevelController::GetLevelPoints(3);
+    const int range = UserLevelController::GetLevelPoints(4) - start;
+    Player().IncreaseBingoPoints(start - Player().GetBingoPoints());
+
+    Menu().Show();
+    Play("wait NewLevelPopup/Take");
+    EXPECT_EQ(barText(), fmt::format("{0}/{0}", start - UserLevelController::GetLevelPoints(2)));
+    Play("back\n wait-gone NewLevelPopup\n advance 0.3");
+    ASSERT_TRUE(Menu().LevelUp());
+    EXPECT_EQ(barText(), fmt::format("0/{}", range));
+    session.WaitUntil([] { return !Menu().LevelUp(); }, "the map to walk on");
+    EXPECT_EQ(barText(), fmt::format("0/{}", range));
 }
 
 TEST_F(PostRound, ALevelUpIgnoresTheButtonsAndOutlastsAnUpdateFromTheBackend)

@@ -2,6 +2,9 @@
 #include "game/round/MenuFixture.h"
 #include "game/round/level/UserLevelController.h"
 #include "game/round/rewards/OwedPrize.h"
+#include "game/shell/currency/CurrencyWidget.h"
+
+#include <algorithm>
 
 namespace App
 {
@@ -48,6 +51,34 @@ TEST_F(RewardPopups, AWinIsDoubledOnceAndLeadsToTheChests)
     const auto doubled = Events("Game rewards doubled");
     ASSERT_EQ(doubled.size(), 1u);
     EXPECT_EQ(doubled[0]["coins"], 40);
+}
+
+TEST_F(RewardPopups, AWinShowsTheCoinsAtOnceAndCountsThePointsUpToThePlayers)
+{
+    OpenAtLevelSix();
+    OwedPrize::Promise({.BingoPoints = 3}, "Test").Pay();
+    const int levelStart = UserLevelController::GetLevelPoints(6);
+    const int levelSpan = UserLevelController::GetLevelPoints(7) - levelStart;
+    ASSERT_EQ(levelStart, 12);
+    ASSERT_GT(levelSpan, 3);
+
+    static_cast<RoundTotals&>(Round()) = {.mLevelBingoPoints = 2, .mLevelCoins = 40};
+    Engine::Popups::Show("WinPopup", true);
+    Play("advance 0.05");
+    const auto counters = Engine::ComponentsIn<CurrencyWidget>(*Engine::Popups::Topmost());
+    const auto named = [&](const char* name) {
+        const auto found = std::ranges::find(counters, QString(name), &QObject::objectName);
+        return found == counters.end() ? nullptr : *found;
+    };
+    const CurrencyWidget* coins = named("Coins");
+    const CurrencyWidget* points = named("Points");
+    ASSERT_TRUE(coins && points);
+
+    EXPECT_EQ(coins->ValueText(), "100");
+    EXPECT_LT(points->ShownValue(), 15) << "the points count up from where the level began";
+    Play("advance 1");
+    EXPECT_EQ(points->ValueText(), QString("3/%1").arg(levelSpan));
+    EXPECT_EQ(coins->ValueText(), "100");
 }
 
 TEST_F(RewardPopups, AWinIsDoubledOnlyByAVideoThatWasWatched)

@@ -275,6 +275,27 @@ TEST_F(RoundFlow, AHintAndTheExtraBallsCostASkipEachAndComeOnce)
     EXPECT_EQ(BallsDrawn(), 5);
 }
 
+TEST_F(RoundFlow, LightingTheGlowsAgainPulsesThemAllFromTheStart)
+{
+    Prepare("set Persistent_skips 3");
+    Deal({7, 30, 2});
+    Play("wait HintButton\n tap HintButton\n advance 0.3");
+    const CardTable& table = *Engine::ComponentsIn<CardTable>(Round()).at(0);
+    const CellPlace seven{0, 0};
+    const CellPlace thirty{0, 5};
+    ASSERT_EQ(table.Cell(seven).Number(), 7);
+    ASSERT_EQ(table.Cell(thirty).Number(), 30);
+    const QQuickItem* glowOnSeven = table.Cell(seven).findChild<QQuickItem*>("Glow");
+    const QQuickItem* glowOnThirty = table.Cell(thirty).findChild<QQuickItem*>("Glow");
+    ASSERT_TRUE(glowOnSeven && glowOnThirty);
+    ASSERT_GT(glowOnSeven->scale(), 1.05);
+
+    table.SetCellsHighlightEnabled(std::vector{seven});
+    session.Step();
+    EXPECT_LT(glowOnSeven->scale(), 1.02);
+    EXPECT_GT(glowOnThirty->scale(), 1.05) << "a glow that was not lit again goes on";
+}
+
 TEST_F(RoundFlow, NothingIsOfferedThatCannotBeGiven)
 {
     Prepare("set Persistent_skips 3\n set GameSpeed 5");
@@ -310,6 +331,15 @@ TEST_F(RoundFlow, AVideoInTheTutorialDoesNotLeaveTheScreenBlocked)
     Play("wait NextButton\n tap NextButton\n wait TutorialDialogTapCell\n tap Cell30\n wait HintButton");
     Play("tap HintButton\n wait TestRewarded/Continue\n tap TestRewarded/Continue\n advance 1\n tap SkipButton");
     Play("expect TutorialGameCompleted 1");
+}
+
+TEST_F(RoundFlow, ATutorialWhoseFirstBallIsOnNoCardGoesOnWithoutWaitingForATap)
+{
+    // As the configuration may have it.
+    PredefinedGame::Tutorial.Balls.front() = 2;
+    Play("config tutorial_numbersHighlight 0\n config hint_round 0\n set GameSpeed 5");
+    Play("wait NextButton\n tap NextButton\n wait-log \"NextBall number = 2\"\n wait-log \"NextBall number = 45\" 10");
+    Play("expect-hidden TutorialDialogTapCell");
 }
 
 class AdBreaks : public RoundFixture

@@ -4,7 +4,10 @@
 #include "game/round/level/UserLevelController.h"
 #include "game/shell/currency/BingoPointsWidget.h"
 #include "game/shell/events/EventController.h"
+#include "game/shell/player/UserData.h"
 #include "sdk/AppAnalytics.h"
+
+#include <functional>
 
 namespace App
 {
@@ -16,9 +19,20 @@ using testing::ElementsAre;
 struct Announcements : Engine::Scoped
 {
     Announcements() { EventController::AddListener(EventMessage::OnCurrencyCountChanged, this, &Announcements::Hear); }
-    void Hear(int balance) { Heard.push_back(balance); }
+    void Hear(int balance)
+    {
+        Heard.push_back(balance);
+        SavedMeanwhile.push_back(UserData::Instance().coins);
+        CountedMeanwhile.push_back(Currency::Instance()->Count());
+        if (Reaction)
+            Reaction(balance);
+    }
 
     std::vector<int> Heard;
+    /// What the player's data held as each balance was announced.
+    std::vector<int> SavedMeanwhile;
+    std::vector<int> CountedMeanwhile;
+    std::function<void(int)> Reaction;
 };
 
 using Coins = ServicesTest;
@@ -44,13 +58,35 @@ TEST_F(Coins, ChangesAreSavedReportedAndAnnouncedUnlessGhostly)
     EXPECT_TRUE(coins.IsEnough(200));
     EXPECT_FALSE(coins.IsEnough(201));
     coins.Remove(240, "BoosterSlotsPopup");
+    coins.Set(75);
+    Play("expect Persistent_coins 75");
 
-    EXPECT_THAT(announcements.Heard, ElementsAre(170, -40));
+    EXPECT_THAT(announcements.Heard, ElementsAre(170, -40, 75));
+    EXPECT_THAT(announcements.SavedMeanwhile, ElementsAre(120, 200, -40)) << "announced first, then written";
+    EXPECT_EQ(announcements.CountedMeanwhile, announcements.Heard);
     EXPECT_THAT(Events("Currency increased"), ElementsAre(HasProperties(R"({"location": "WinPopup", "value": 50})"),
                                                           HasProperties(R"({"value": 30})")));
     EXPECT_THAT(Events("Currency decreased"), ElementsAre(HasProperties(R"({"value": 240})")));
     EXPECT_THAT(Events("spend_virtual_currency", Sdk::IAppAnalytics::NAME),
                 ElementsAre(HasProperties(R"({"BoosterSlotsPopup": 240})")));
+}
+
+TEST_F(Coins, AListenerThatChangesABalanceOnHearingItChangesItFromThere)
+{
+    Start("set Persistent_coins 120");
+    Currency& coins = *Currency::Instance();
+    Announcements announcements;
+    announcements.Reaction = [&](int balance) {
+        if (balance != 170)
+            return;
+        coins.Remove(20, "BoosterSlotsPopup");
+        coins.AddGhostly(5, "MineCoinsPopup");
+    };
+
+    coins.Add(50, "WinPopup");
+    EXPECT_THAT(announcements.Heard, ElementsAre(170, 150));
+    EXPECT_THAT(announcements.CountedMeanwhile, ElementsAre(170, 150));
+    Play("expect Persistent_coins 155");
 }
 
 TEST_F(Coins, ACounterFollowsTheBalanceAndCatchesUpAfterBeingHidden)

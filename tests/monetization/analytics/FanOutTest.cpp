@@ -193,6 +193,8 @@ TEST_F(FanOut, LevelsGoOutTypedAndByName)
     EXPECT_THAT(Event(GAME, "Game start"), Has(R"({"level": "12", "luck": "0.35", "charm": "True"})"));
     EXPECT_THAT(Entry(GAME, "progression"),
                 Has(R"({"kind": "started", "environment": "Levels", "stage": "Level 12"})"));
+    EXPECT_THAT(started.CustomProperties, Has(R"({"level": 12, "levelName": "Level12", "charm": true})"))
+        << "the level's keys go into the record's own map";
 
     LevelCompletedAnalyticsProperties completed;
     completed.LevelNumber = 7;
@@ -203,6 +205,7 @@ TEST_F(FanOut, LevelsGoOutTypedAndByName)
     EXPECT_THAT(Event(ATTRIBUTION, "finish"), Has(R"({"level_time": "12", "level_result": "win"})"));
     EXPECT_THAT(Entry(ATTRIBUTION, "event finish"), Has(R"({"partner": {"level_complete": "0007", "user_id": "77"}})"));
     EXPECT_THAT(Entry(ATTRIBUTION, "event finish")["global"], Has(R"({"session_id": "0", "max_level": "7"})"));
+    EXPECT_THAT(completed.CustomProperties, Has(R"({"level": 7, "levelName": "Level7", "time": 12, "reason": "WIN"})"));
 
     LevelFailedAnalyticsProperties failed;
     failed.LevelNumber = 8;
@@ -211,6 +214,7 @@ TEST_F(FanOut, LevelsGoOutTypedAndByName)
     EXPECT_THAT(Event(PRODUCT, "Level Finish"), Has(R"({"reason": "LOSE", "max_level": 7})"));
     EXPECT_THAT(Entry(ATTRIBUTION, "event finish"), Has(R"({"partner": {}})"));
     EXPECT_THAT(Entry(GAME, "progression"), Has(R"({"kind": "failed"})"));
+    EXPECT_THAT(failed.CustomProperties, Has(R"({"level": 8, "reason": "LOSE"})"));
 }
 
 TEST_F(FanOut, AdsCarryTheirTimesCountsAndRevenue)

@@ -1,5 +1,6 @@
 #include "game/meta/lands/ChooseMapPopup.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Waits.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Popups.h"
@@ -36,18 +37,22 @@ bool IsUnlockEffectDone()
 ChooseMapPopup::ChooseMapPopup(QQuickItem* parent)
     : HideOnBackPressedPopup(parent), mCurrentMap(UserData::Instance().MapInd()),
       mTicketIcon(TicketsController::TicketIcon()), mTotal(AppConfig::GetLandsTicketsTotal()),
+      _landsFullProgressText(QString::fromStdString(Format("{0}/{1}", mTotal, mTotal))),
       mLandsOpen(TicketsController::AreLandsOpen() && IsUnlockEffectDone())
 {
-    mProgress = std::min(mTempTickets.value_or(UserData::Instance().landsTicketsCount), mTotal);
+    // Once the lands have been unlocked here, nothing counts the bar on: it shows the tickets as they are.
+    const int count = UserData::Instance().landsTicketsCount;
+    mProgress = std::min(IsUnlockEffectDone() ? count : mTempTickets.value_or(count), mTotal);
     OnShowFinished.Add(this, &ChooseMapPopup::OnShown);
     OnHideStarted.Add(this, &ChooseMapPopup::OnHide);
 }
 
 void ChooseMapPopup::OnShown()
 {
-    mFloating = mLandsOpen || !TicketsController::AreLandsOpen();
+    const bool unlockedHere = IsUnlockEffectDone();
+    mFloating = unlockedHere || !TicketsController::AreLandsOpen();
     emit changed();
-    if (!mLandsOpen)
+    if (!unlockedHere)
         GetScope().Run(ShowProgress());
 }
 

@@ -9,7 +9,7 @@
 namespace App
 {
 
-/// The choice between the four maps. While the lands are closed it shows the tickets won towards them, counting on
+/// The choice between the four maps. Until it has unlocked the lands it shows the tickets won towards them, counting on
 /// from where it last stood, and it unlocks them the first time that it finds enough.
 class ChooseMapPopup : public App::HideOnBackPressedPopup
 {
@@ -21,6 +21,8 @@ class ChooseMapPopup : public App::HideOnBackPressedPopup
     Q_PROPERTY(QString ticketIcon MEMBER mTicketIcon CONSTANT)
     Q_PROPERTY(int total MEMBER mTotal CONSTANT)
     Q_PROPERTY(double progress MEMBER mProgress NOTIFY changed)
+    /// What stands in place of the progress once the lands are open: the total of the total.
+    Q_PROPERTY(QString landsFullProgressText MEMBER _landsFullProgressText CONSTANT)
     Q_PROPERTY(bool landsOpen MEMBER mLandsOpen NOTIFY changed)
     Q_PROPERTY(bool unlocking MEMBER mUnlocking NOTIFY changed)
     /// Whether the pictures of the maps drift in their frames.
@@ -50,6 +52,7 @@ private:
     int mCurrentMap;
     QString mTicketIcon;
     int mTotal;
+    QString _landsFullProgressText;
     double mProgress = 0;
     bool mLandsOpen;
     bool mUnlocking = false;

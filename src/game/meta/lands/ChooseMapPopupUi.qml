@@ -96,6 +96,15 @@ ChooseMapPopup {
                 }
             }
 
+            Counter {
+                objectName: "LandsFullProgress"
+                visible: root.landsOpen
+                anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top }
+                height: 96
+                icon: root.ticketIcon
+                text: root.landsFullProgressText
+            }
+
             Starburst { anchors.centerIn: parent; radius: 460; running: root.unlocking && root.landsOpen }
         }
     }

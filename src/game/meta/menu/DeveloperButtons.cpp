@@ -5,6 +5,7 @@
 #include "game/meta/lands/TicketsController.h"
 #include "game/meta/menu/MainMenuController.h"
 #include "game/shell/ads/AdService.h"
+#include "game/shell/downloads/DownloadableAssetsService.h"
 #include "game/shell/player/UserData.h"
 #include "game/shell/purchases/IAPService.h"
 #include "game/shell/services/Services.h"
@@ -52,6 +53,7 @@ void DeveloperButtons::OnClearDataClick()
     Engine::Preferences::DeleteAll();
     Engine::Preferences::Save();
     std::filesystem::remove_all(Engine::Folders::Temporary());
+    Services::DownloadableAssetsService()->ClearCache();
 }
 
 }

@@ -232,6 +232,8 @@ Task<> PostRoundSteps::CelebrateLevel(int level)
 
     co_await WaitUntil([popup] { return !popup || popup->IsHiding(); });
     mCelebrating = false;
+    // The bar is full with the level just finished; the new one begins empty as the map walks on to it.
+    mMenu.mBingoPointsProgress->Refresh();
     mMenu.mMap->PlayNextLevelAnimation(level);
 }
 

@@ -36,6 +36,7 @@ void BingoCardCell::Highlight()
 {
     mHighlighted = true;
     emit marksChanged();
+    emit glowLit();
 }
 
 void BingoCardCell::OnClick() const

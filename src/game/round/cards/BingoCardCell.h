@@ -27,7 +27,7 @@ public:
 
     void InitCell(const CellState& state, bool isUseAltTicketsIcon);
     void Show(const CellState& state);
-    /// The glow lasts until the cell is daubed.
+    /// The glow lasts until the cell is daubed. A glow that is on already begins its pulse again.
     void Highlight();
     /// Shows that a tap came too early.
     void Refuse() { emit refused(); }
@@ -49,6 +49,8 @@ signals:
     /// It has just been daubed, scored or given a booster.
     void struck();
     void refused();
+    /// The glow begins to pulse from the start, in step with every other glow lit with it.
+    void glowLit();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -18,6 +18,14 @@ BingoCardCell {
 
     onStruck: { settle.from = 1; settle.restart(); }
     onRefused: { settle.from = -1; settle.restart(); }
+    // A pulse that runs to its end would go on where it stands.
+    onGlowLit: {
+        pulse.alwaysRunToEnd = false;
+        pulse.stop();
+        mark.scale = 1;
+        pulse.alwaysRunToEnd = true;
+        pulse.start();
+    }
 
     NumberAnimation { id: settle; target: cell; property: "kick"; to: 0; duration: 320 }
 
@@ -29,17 +37,20 @@ BingoCardCell {
         visible: name !== ""
         name: cell.complete || cell.holdsBingo ? "card/bingo"
             : !cell.capped ? "" : cell.dauberValue === 1 ? "card/barrel" : cell.dauberValue === 2 ? "card/stamp" : cell.dauber
-        opacity: !cell.holdsBingo || cell.complete ? 1 : cell.dauberValue > 0 ? 0.5 : 0.75
+        opacity: cell.holdsBingo && !cell.complete && (cell.dauberValue === 1 || cell.dauberValue === 2) ? 0.5 : 1
         scale: cell.kick > 0 ? 1 + 0.7 * cell.kick * cell.kick * Math.cos((1 - cell.kick) * 5) : 1
     }
 
     Art {
+        id: mark
+        objectName: "Glow"
         width: 184
         height: 180
         visible: name !== ""
         name: cell.highlighted ? "card/highlight" : cell.lastForBingo ? "card/last" : ""
 
         SequentialAnimation on scale {
+            id: pulse
             running: cell.highlighted
             loops: Animation.Infinite
             alwaysRunToEnd: true

@@ -13,6 +13,7 @@
 #include "game/shell/audio/AudioController.h"
 #include "game/shell/config/AppConfig.h"
 #include "game/shell/config/AppDataContainer.h"
+#include "game/shell/currency/Currency.h"
 #include "game/shell/currency/CurrencyWidget.h"
 #include "game/shell/events/EventController.h"
 #include "game/shell/notifications/NotificationsManager.h"
@@ -42,7 +43,8 @@ void WinPopup::OnFirstRun()
 
     Services::AdService()->HideBanner();
     AudioController::PlayWin();
-    ShowBalances(true);
+    // The coins show at once; `Refresh` lets the points count up to the player's.
+    mCoinsWidget->SetValueInstantly(Currency::Instance()->Count());
     Refresh(false);
 
     mButtonDouble->OnPaid.Add(this, &WinPopup::OnDoublePaid);

@@ -46,12 +46,15 @@ protected:
     void OnDestroyed() override;
 
 private:
+    void Announce();
     void ApplyValue() const;
 
     static inline Currency* sInstance = nullptr;
 
     /// The balance as this last left it. Any difference is the backend's doing, and has yet to be announced.
     int _count = 0;
+    /// `_count` is being announced, and is not yet written.
+    bool mAnnouncing = false;
 };
 
 }

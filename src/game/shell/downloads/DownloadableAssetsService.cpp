@@ -24,6 +24,8 @@
 #include <QImage>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 using namespace Engine;
 
@@ -169,6 +171,19 @@ void DownloadableAssetsService::StartDownload()
     mScope.Run(DownloadAssetsAsync());
 }
 
+void DownloadableAssetsService::ClearCache()
+{
+    std::error_code error;
+    std::filesystem::remove_all(Folders::Persistent() / CACHE_FOLDER, error);
+    if (error)
+        Console::Error(LOG_PREFIX + Format("The cache cannot be cleared: {0}", error.message()));
+    mIsDownloaded = false;
+    Log("Cache cleared");
+    // Before the set-up, the set-up finds what is missing.
+    if (!_defaultBundlesPath.empty())
+        StartDownload();
+}
+
 Task<> DownloadableAssetsService::DownloadHousing(std::shared_ptr<DownloadStatus> status)
 {
     const AssetCatalog* catalog = co_await Catalog();
@@ -221,10 +236,11 @@ void DownloadableAssetsService::OnHousingAssetsDownloadFailed()
     mScope.After(Seconds(RETRY_REQUEST_DELAY), [this] { Retry(); });
 }
 
+// An attempt that the housing screen began during the wait goes on, and takes the next address for the rest of its
+// requests. A success during the wait ends the cycle: starting it again would only fetch what is already here.
 void DownloadableAssetsService::Retry()
 {
-    // The housing screen may have made an attempt of its own during the wait.
-    if (mIsDownloaded || IsDownloading())
+    if (mIsDownloaded)
         return;
     mIsDownloadRetrying = true;
     ++_urlIndex;

@@ -55,6 +55,8 @@ public:
     void CancelDelay() { _delayCancellationTokenSource.request_stop(); }
     /// Starts `DownloadAssetsAsync` on the service's own account, so that it outlasts the caller.
     void StartDownload();
+    /// Deletes the downloaded files, and starts to fetch them again.
+    void ClearCache();
 
     /// These throw `DamagedAssetError` for a file that is not whole on the device, and start to download it.
     Engine::Task<Engine::Bytes> LoadFile(std::string name);

@@ -12,8 +12,9 @@ struct AnalyticsEventProperties
 {
     virtual ~AnalyticsEventProperties() = default;
 
-    /// An object, or null until the first property is assigned.
-    Engine::Json CustomProperties;
+    /// An object, or null until the first property is assigned. It stays open to additions through the read-only
+    /// contract: the hub adds the level's own keys to a level record's map.
+    mutable Engine::Json CustomProperties;
 
     /// Null while there are none.
     const Engine::Json* TryGetCustomProperties() const

@@ -34,7 +34,10 @@ protected:
     void Create()
     {
         socket = std::make_shared<Testing::FakeDatagramSocket>();
-        server.emplace(Engine::KcpSettings{}, [](Engine::ByteView) {});
+        // What the server's engine puts out arrives only when a test flushes it.
+        server.emplace(Engine::KcpSettings{}, [this](Engine::ByteView segments) {
+            socket->waiting.push_back(Bytes{1} + Bytes(segments.begin(), segments.end()));
+        });
         disconnects = 0;
         connection = std::make_shared<KcpConnection>(
             KcpConnection::Callbacks{
@@ -206,6 +209,38 @@ TEST_F(KcpConnectionTest, WaitsFiveSecondsForTheHandshakeAndThreeAfterIt)
     EXPECT_EQ(disconnects, 0) << "even a bad datagram shows life";
     Pass(200ms);
     EXPECT_EQ(disconnects, 1);
+}
+
+TEST_F(KcpConnectionTest, AcknowledgementsDoNotStandInForTheHandshakesAnswer)
+{
+    // The server's engine acknowledges the handshake and every ping. The server answers the handshake at the last
+    // moment, or never; each time the socket takes two seconds to open, and the second connection starts after the
+    // first one has given up.
+    for (const bool answers : {false, true})
+    {
+        Create();
+        Pass(2s);
+        socket->finishConnect(true);
+        const auto opened = now;
+        std::size_t acknowledgements = 0;
+        while (now < opened + 4800ms)
+        {
+            Pass(100ms);
+            EXPECT_THAT(Sent(), testing::Each(testing::AnyOf(Bytes{1}, Bytes{2})));
+            server->Flush(static_cast<std::uint32_t>(now.count()));
+            acknowledgements += socket->waiting.size();
+        }
+        EXPECT_GE(acknowledgements, 5u);
+        EXPECT_EQ(disconnects, 0);
+
+        now = opened + 4900ms;
+        if (answers)
+            socket->ArriveReliably(Bytes{1});
+        Pass(100ms);
+        EXPECT_EQ(connection->Connected(), answers) << answers;
+        EXPECT_EQ(disconnects, answers ? 0 : 1) << answers;
+    }
+    EXPECT_THAT(log.Warnings(), Contains(HasSubstr("not receiving any message for 5000ms")).Times(1));
 }
 
 TEST_F(KcpConnectionTest, PingsBeforeGivingUpAfterASuspension)

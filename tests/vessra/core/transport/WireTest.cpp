@@ -281,6 +281,23 @@ TEST_F(Sockets, ASilentKcpServerIsGivenUpForTheNextAddress)
     EXPECT_EQ(config->GetUdpAddress()->Port, 9);
 }
 
+TEST_F(Sockets, AKcpServerThatOnlyAcknowledgesIsGivenUpForTheWebSocket)
+{
+    backend.SetFault(Wire::Kcp, Fault::AcknowledgeOnly);
+    bool kcpFailed = false;
+    const auto began = Engine::NetworkClock::Now();
+    Connect(backend.MakeConfig());
+    client->UdpConnectionFailed.Add(scope, [&] { kcpFailed = true; });
+    ASSERT_TRUE(SkipNetworkTimeUntil([&] { return kcpFailed; }));
+    EXPECT_GE(Engine::NetworkClock::Now() - began, std::chrono::seconds(5));
+    EXPECT_TRUE(log.Contains("not receiving any message for 5000ms"));
+    EXPECT_FALSE(log.Contains("KCP Input failed"));
+
+    ASSERT_TRUE(AwaitBackend([&] { return opened > 0; }));
+    EXPECT_TRUE(client->WebSocketConnected());
+    EXPECT_EQ(closed, 0);
+}
+
 TEST_F(Sockets, SaysGoodbyeOnBothSocketWires)
 {
     for (const Wire wire : {Wire::Kcp, Wire::WebSocket})

@@ -319,12 +319,19 @@ void KcpConnection::NoteReceipt()
 
 void KcpConnection::HandleTimeout()
 {
-    const Duration allowed = Connected() ? _timeout : _authenticationTimeout;
-    if (Now() < _lastReceiveTime + allowed)
+    // Before the handshake only its answer counts, so that wait runs from the socket's opening: a peer that
+    // acknowledges every segment but answers nothing is heard from all the time, and is still no server.
+    const bool authenticated = Connected();
+    const Duration allowed = authenticated ? _timeout : _authenticationTimeout;
+    const Duration since = authenticated ? _lastReceiveTime : Duration();
+    if (Now() < since + allowed)
+        return;
+    // A message that came in with this tick may be the answer. It is read later in the tick.
+    if (!authenticated && _kcp->NextMessageSize())
         return;
 
     // After the application was suspended, the silence is its own fault: the server gets a few pings to answer.
-    if (Connected() && _pingsCount <= MAX_UNANSWERED_PINGS && Now() < _lastPingTime + MAX_PINGLESS_INTERVAL)
+    if (authenticated && _pingsCount <= MAX_UNANSWERED_PINGS && Now() < _lastPingTime + MAX_PINGLESS_INTERVAL)
         _logger->LogTrace("KCP: HandleTimeout - Waiting for ping {0}", _pingsCount);
     else
         EndWithWarning("KCP: Connection timed out after not receiving any message for {0}ms. Disconnecting.",

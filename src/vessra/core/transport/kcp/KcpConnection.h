@@ -51,8 +51,8 @@ public:
     KcpConnection(Callbacks callbacks, std::shared_ptr<IDatagramSocket> socket,
                   std::function<Duration()> clock = Engine::NetworkClock::Now);
 
-    /// The time-outs are the silence allowed after and before the handshake; if the second is not positive, the first
-    /// serves for both.
+    /// The time-outs are the silence allowed after the handshake, and the time that its answer may take from the
+    /// socket's opening; if the second is not positive, the first serves for both.
     void Connect(std::string host, std::uint16_t port, Duration timeout, Duration authenticationTimeout);
 
     /// False if the connection had ended, or its socket was still being opened; that is given up without a callback.
