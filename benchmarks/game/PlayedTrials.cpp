@@ -34,11 +34,131 @@ constexpr auto VETERAN = R"(
     set Persistent_skipsFree 1
     rounds 0)";
 
-constexpr std::string_view MENU_BUTTONS[] = {
-    "SettingsButton", "ShopButton",    "MapInfoButton", "CurrentLevelChip", "DaubersButton",
-    "LandsButton",    "GalleryButton", "HousingButton", "StartButton",
+struct Visit
+{
+    std::string_view Label;
+    std::string_view Script;
 };
-constexpr int TIMED_ROUNDS = 2;
+
+/// Every screen and popup that the veteran can reach by touch, those opened from inside others too, with the wheel and
+/// the offers on. The daily chests take the wheel's place where it is off, so they are opened out of turn.
+constexpr Visit TOUR[] = {
+    {"the wheel at the start", R"(
+        tap WheelPopup/Help
+        wait WheelHelpPopup/OkButton
+        tap WheelHelpPopup/OkButton
+        wait WheelPopup/FreeSpin
+        tap WheelPopup/FreeSpin
+        wait WheelRewardsPopup/Take
+        tap WheelRewardsPopup/Take
+        wait WheelPopup/CloseButton
+        tap WheelPopup/CloseButton)"},
+    {"LevelButton", "tap LevelButton\n wait LevelUpInfoPopup/OkButton\n tap LevelUpInfoPopup/OkButton"},
+    {"MapInfoButton", "tap MapInfoButton\n wait MapInfoPopup/ContinueButton\n tap MapInfoPopup/ContinueButton"},
+    {"WheelButton", "tap WheelButton\n wait WheelPopup/CloseButton\n advance 3\n tap WheelPopup/CloseButton"},
+    {"OfferButton", R"(
+        tap OfferButton
+        wait SpecialOfferPopup/CloseButton
+        advance 2
+        tap SpecialOfferPopup/CloseButton)"},
+    {"VipButton", "tap VipButton\n wait VIPPopup/CloseButton\n tap VIPPopup/CloseButton"},
+    {"FreeCoinsButton", "tap FreeCoinsButton\n wait TestRewarded/Close\n advance 6\n tap TestRewarded/Continue"},
+    {"SocialLoginButton", "tap SocialLoginButton\n wait TestLogin/Cancel\n tap TestLogin/Cancel"},
+    {"GalleryButton", R"(
+        tap GalleryButton
+        advance 3
+        tap GalleryHelpButton
+        wait PuzzlePieceInfoPopup
+        advance 2
+        back
+        advance 1
+        back)"},
+    {"HousingButton", R"(
+        tap HousingButton
+        wait Housing/HelpButton
+        advance 2
+        tap Housing/HelpButton
+        wait HousingInfoPopup/OkButton
+        tap HousingInfoPopup/OkButton
+        wait-gone HousingInfoPopup
+        tap Housing/ExitButton)"},
+    {"DaubersButton", R"(
+        tap DaubersButton
+        wait DaubersCollectionPopup/HintButton
+        advance 1
+        tap DaubersCollectionPopup/HintButton
+        wait DaubersCollectionHelpPopup/ContinueButton
+        tap DaubersCollectionHelpPopup/ContinueButton
+        wait-gone DaubersCollectionHelpPopup
+        tap LockedDauber_10
+        wait DauberLockedPopup
+        advance 1)"},
+    {"LandsButton", R"(
+        tap LandsButton
+        wait ChooseMapPopup/HelpButton
+        advance 2
+        tap ChooseMapPopup/HelpButton
+        wait LockedMapsInfoPopup/ContinueButton
+        tap LockedMapsInfoPopup/ContinueButton
+        wait-gone LockedMapsInfoPopup
+        tap ChooseMapPopup/MapChoice_2
+        advance 3)"},
+    {"ShopButton", R"(
+        tap ShopButton
+        wait bingo_coins_1000/BuyButton
+        advance 1
+        tap bingo_coins_1000/BuyButton
+        wait TestPurchase/Cancel
+        tap TestPurchase/Cancel
+        wait ShopPopup/CloseButton
+        tap ShopPopup/CloseButton)"},
+    {"MenuCoinsPill", "tap MenuCoins/MenuCoinsPill\n wait ShopPopup/CloseButton\n back"},
+    {"SettingsButton", R"(
+        tap SettingsButton
+        wait OptionsPopup/LanguageButton
+        tap OptionsPopup/LanguageButton
+        wait LanguagePopup/CloseButton
+        tap LanguagePopup/CloseButton
+        wait-gone LanguagePopup
+        tap OptionsPopup/SocialLoginButton
+        wait TestLogin/Cancel
+        tap TestLogin/Cancel
+        wait OptionsPopup/CloseButton
+        tap OptionsPopup/CloseButton)"},
+    {"the back key", "back\n wait StayButton\n tap StayButton"},
+    {"to the map with two cards", "tap SwitchMapButton"},
+    {"round 1", R"(
+        tap CurrentLevelChip
+        wait BoosterSlotsPopup/Help
+        tap BoosterSlotsPopup/Help
+        wait BoosterHelpPopup/OkButton
+        tap BoosterHelpPopup/OkButton
+        wait-gone BoosterHelpPopup
+        tap BoosterSlotsPopup/PlayButton
+        wait PauseButton
+        advance 3
+        tap PauseButton
+        wait PausePopup/OptionsButton
+        tap PausePopup/OptionsButton
+        wait OptionsPopup/CloseButton
+        tap OptionsPopup/CloseButton
+        wait-gone OptionsPopup
+        tap PausePopup/ContinueButton
+        wait-gone PausePopup
+        daub-all)"},
+    {"after round 1", "rounds 1"},
+    {"the daily chests", R"(
+        popup PopupDailyBonus
+        wait PopupDailyBonus/Open
+        advance 1
+        tap Chest#2/Open
+        wait PopupDailyBonus/Take
+        advance 1
+        tap PopupDailyBonus/Take)"},
+    {"to the map with four cards", "tap SwitchMapButton"},
+    {"round 2", "daub-all"},
+    {"after round 2", "rounds 1"},
+};
 constexpr int CARDS = 4;
 constexpr std::size_t SLOW_FRAMES_LISTED = 25;
 /// Often enough to fill the caches of images and glyphs as play does.
@@ -73,6 +193,14 @@ void ReportPercentile(const std::string& name, const std::vector<Frame>& frames,
     Report(name + "_cpu_ms", Percentile(frames, &Frame::Cpu, share));
 }
 
+/// With what the frame showed, after the figure.
+void ReportWorst(std::string_view name, const std::vector<Frame>& frames, Milliseconds Frame::* time)
+{
+    const Frame& worst = *std::ranges::max_element(frames, {}, time);
+    fmt::print("{} {:.1f} {}\n", name, (worst.*time).count(), worst.Where);
+    std::fflush(stdout);
+}
+
 void ListSlowest(std::vector<Frame> frames)
 {
     std::ranges::sort(frames, std::greater(), &Frame::Cpu);
@@ -94,10 +222,14 @@ void PreparePlayer(const Conditions& conditions)
 
 void MeasureFrames(const Conditions& conditions)
 {
-    Session session(SetupFor(conditions, false));
+    Playtest::Setup setup = SetupFor(conditions, false);
+    setup.DailyGift = true;
+    setup.Config["vip_subscription"] = true;
+    Session session(std::move(setup));
+    Run(session, "set Persistent_dailyBonusReceivedTS 0");
     Screen screen = Show(session);
     FrameMeter meter(screen);
-    Run(session, "rounds 0");
+    Run(session, "wait WheelPopup/FreeSpin\n advance 1");
     meter.Take();
 
     std::vector<Frame> frames;
@@ -109,23 +241,22 @@ void MeasureFrames(const Conditions& conditions)
             frames.push_back(std::move(frame));
         }
     };
-    for (const std::string_view button : MENU_BUTTONS)
-        play(button, fmt::format("tap {}\n advance 3\n back\n rounds 0", button));
-    play("to the map with four cards", "tap SwitchMapButton\n rounds 0");
-    for (int round = 1; round <= TIMED_ROUNDS; ++round)
+    for (const auto& [label, script] : TOUR)
     {
-        const std::string label = fmt::format("round {}", round);
-        play(label, "daub-all");
+        const bool inRound = script.ends_with("daub-all");
+        play(label, inRound ? std::string(script) : fmt::format("{}\n rounds 0", script));
+        if (label != "round 2")
+            continue;
         if (const int cards = App::GameController::Instance()->mCardsCount; cards != CARDS)
             throw Playtest::Failure("{} had {} cards", label, cards);
-        play("after " + label, "rounds 1");
     }
 
     std::vector<Frame> calling;
     std::ranges::copy_if(frames, std::back_inserter(calling), &Frame::CallsBalls);
     ReportPercentile("frame_median", calling, 0.5);
     ReportPercentile("frame_p99", calling, 0.99);
-    ReportPercentile("worst_frame", frames, 1);
+    ReportWorst("worst_frame_ms", frames, &Frame::Wall);
+    ReportWorst("worst_frame_cpu_ms", frames, &Frame::Cpu);
     if (conditions.Verbose)
         ListSlowest(frames);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Scope.h"
 #include "engine/core/Waits.h"
 #include "engine/scene/QtSetup.h"
+#include "engine/scene/Stage.h"
 #include "framework/config/Config.h"
 #include "game/meta/chests/DailyBonusController.h"
 #include "game/meta/wheel/WheelController.h"
@@ -56,6 +57,19 @@ void ReportStart(const std::string& name, const Conditions& conditions)
     Report(name + "_cpu_ms", ThreadCpuTime().count());
 }
 
+/// Times the first frame on the screen that no longer shows any of the preloader.
+Task<> ReportShown(std::string name, const Conditions& conditions)
+{
+    co_await WaitUntil([] { return Playtest::FindVisible("Preloader").empty(); });
+    std::optional<Clock::time_point> shown;
+    const QObject watching;
+    QObject::connect(&Stage::Current().Window(), &QQuickWindow::frameSwapped, &watching,
+                     [&] { shown = shown.value_or(Clock::now()); });
+    co_await WaitUntil([&] { return shown.has_value(); });
+    name.replace(name.find("start"), std::string_view("start").size(), "shown");
+    Report(name + "_ms", Milliseconds(*shown - conditions.Launched).count());
+}
+
 Task<> Watch(std::string name, Conditions conditions, bool idle, std::string* obstacle)
 {
     const auto givenUp = [&] { return Clock::now() > conditions.Launched + LONGEST_START; };
@@ -63,7 +77,10 @@ Task<> Watch(std::string name, Conditions conditions, bool idle, std::string* ob
     co_await WaitUntil([&] { return givenUp() || Playtest::ReachOf("StartButton").Point; });
     *obstacle = Playtest::ReachOf("StartButton").Obstacle;
     if (obstacle->empty())
+    {
         ReportStart(name, conditions);
+        co_await ReportShown(name, conditions);
+    }
 
     if (obstacle->empty() && idle)
     {

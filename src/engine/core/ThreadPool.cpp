@@ -21,7 +21,15 @@ namespace
 {
 
 constexpr std::size_t MAX_THREADS = 32;
-constexpr std::size_t MAX_FOR_EACH_WORKERS = 3;
+constexpr std::size_t MAX_FOR_EACH_WORKERS = 7;
+
+/// Workers that join the calling thread in `ForEach`: with it, as many threads as the processor has cores, up to eight.
+std::size_t ForEachWorkers()
+{
+    static const std::size_t workers =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, MAX_FOR_EACH_WORKERS + 1) - 1;
+    return workers;
+}
 
 thread_local bool isWorker = false;
 
@@ -105,7 +113,7 @@ std::vector<std::exception_ptr> ThreadPool::ForEach(std::size_t count, const std
             progress->remaining.count_down();
         }
     };
-    for (std::size_t worker = 1; worker < count && worker <= MAX_FOR_EACH_WORKERS; ++worker)
+    for (std::size_t worker = 1; worker < count && worker <= ForEachWorkers(); ++worker)
         Post(work);
     work();
     progress->remaining.wait();

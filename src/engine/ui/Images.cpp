@@ -90,15 +90,22 @@ QImage Canvas(QImage& image)
 
 QImage Cached(const std::string& key, const std::function<QImage()>& draw)
 {
-    if (const QImage* cached = Cache().Find(key))
-        return *cached;
-    if (const auto shown = OnScreen().find(key); shown != OnScreen().end())
-        return shown->second.Image;
+    if (std::optional<QImage> found = Find(key))
+        return *std::move(found);
 
     const auto start = std::chrono::steady_clock::now();
     const QImage image = draw();
     Keep(key, image, std::chrono::steady_clock::now() - start);
     return image;
+}
+
+std::optional<QImage> Find(const std::string& key)
+{
+    if (const QImage* cached = Cache().Find(key))
+        return *cached;
+    if (const auto shown = OnScreen().find(key); shown != OnScreen().end())
+        return shown->second.Image;
+    return std::nullopt;
 }
 
 bool IsCached(const std::string& key)

@@ -31,6 +31,8 @@ QImage Canvas(QImage& image);
 /// image depends on.
 QImage Cached(const std::string& key, const std::function<QImage()>& draw);
 bool IsCached(const std::string& key);
+/// What `Cached` would give without drawing, if anything.
+std::optional<QImage> Find(const std::string& key);
 /// Keeps an image made elsewhere, as if `Cached` had drawn it in `drawing`.
 void Keep(const std::string& key, QImage image, std::chrono::duration<double, std::milli> drawing);
 

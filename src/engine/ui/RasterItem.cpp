@@ -26,7 +26,8 @@ std::vector<RasterItem*>& Waiting()
     return items;
 }
 
-/// Images painted ahead, held until the scene has taken them, since the cache need not keep them all.
+/// Images painted ahead or found in the cache, held until the scene has taken them, since the cache need not keep them
+/// all.
 std::vector<std::unique_ptr<Images::Shown>>& PaintedAhead()
 {
     static std::vector<std::unique_ptr<Images::Shown>> images;
@@ -152,7 +153,12 @@ void RasterItem::PaintAhead(const QQuickWindow& window)
         if (const std::optional<Layout> layout = item->Place())
         {
             std::string key = item->CacheKey(layout->Pixels, layout->Bounds);
-            if (!key.empty() && !Images::IsCached(key) && keys.insert(key).second)
+            if (key.empty() || !keys.insert(key).second)
+                return true;
+            // One kept from before is held as the new ones are, so that they cannot push it out of the cache.
+            if (const std::optional<QImage> kept = Images::Find(key))
+                PaintedAhead().push_back(std::make_unique<Images::Shown>(std::move(key), *kept));
+            else
                 jobs.push_back({.Item = item, .Key = std::move(key), .Where = *layout});
         }
         return true;

@@ -137,4 +137,24 @@ TEST_F(RasterItems, WhatIsOnScreenIsNeverPaintedTwiceEvenOnceTheCacheHasLetItGo)
     EXPECT_EQ(Swatch::Painted(QColor("#123456")), 1);
 }
 
+TEST_F(RasterItems, AnImageKeptFromBeforeIsNotPaintedAgainWhenTheNewOnesBesideItFillTheCache)
+{
+    auto* again = Load(R"(import Swatches; Swatch { width: 300; height: 300; color: "#abcdef" })");
+    Playtest::Screenshot();
+    again->setVisible(false);
+    Playtest::Screenshot();
+    // Three 4 MB images that are slow to paint again leave room for one more, at the cost of the quick one.
+    for (int filler = 0; filler < 3; ++filler)
+        Images::Keep("filler " + std::to_string(filler), QImage(1000, 1000, QImage::Format_RGB32), 1h);
+    ASSERT_TRUE(Images::IsCached("swatch #abcdef 150 150"));
+
+    again->setVisible(true);
+    Load(R"(import Swatches; Row { y: 300; Swatch { width: 2000; height: 2000; color: "#a00000" }
+        Swatch { width: 2000; height: 2000; color: "#00a000" } })");
+    const QImage shot = Playtest::Screenshot();
+    EXPECT_EQ(shot.pixelColor(75, 75), QColor("#abcdef"));
+    EXPECT_EQ(shot.pixelColor(75, 225), QColor("#a00000"));
+    EXPECT_EQ(Swatch::Painted(QColor("#abcdef")), 1);
+}
+
 #include "RasterItemTest.moc"

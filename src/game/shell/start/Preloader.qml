@@ -14,7 +14,6 @@ View {
     objectName: "Preloader"
     anchors.fill: parent
     shownAtStart: true
-    hideDuration: 0.35
 
     NumberAnimation on hop {
         running: preloader.visible
