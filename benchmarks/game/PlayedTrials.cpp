@@ -3,6 +3,7 @@
 #include "app/GameInstance.h"
 #include "engine/core/FrameLoop.h"
 #include "game/round/GameController.h"
+#include "game/shell/player/UserData.h"
 #include "playtest/Script.h"
 #include "playtest/hands/Failure.h"
 
@@ -145,6 +146,15 @@ constexpr Visit TOUR[] = {
         wait-gone OptionsPopup
         tap PausePopup/ContinueButton
         wait-gone PausePopup
+        tap NumbersPanel
+        wait PopupBallList/ContinueButton
+        advance 1
+        tap PopupBallList/ContinueButton
+        wait-gone PopupBallList
+        tap BallsPanelButton
+        advance 1
+        tap BallsPanelButton
+        advance 1
         daub-all)"},
     {"after round 1", "rounds 1"},
     {"the daily chests", R"(
@@ -280,11 +290,12 @@ void MeasureGrowth(const Conditions& conditions)
     double whenWarm = 0;
     for (int round = 1; round <= conditions.Rounds; ++round)
     {
-        const int day = (round - 1) / ROUNDS_A_DAY;
+        const int map = (round - 1) / ROUNDS_A_DAY % MAPS + 1;
         if (round % ROUNDS_A_DAY == 1)
-            Run(session,
-                fmt::format("rounds 0\n tap LandsButton\n wait MapChoice_{0}\n tap MapChoice_{0}", day % MAPS + 1));
+            Run(session, fmt::format("rounds 0\n tap LandsButton\n wait MapChoice_{0}\n tap MapChoice_{0}", map));
         Run(session, "rounds 1");
+        if (const int played = App::UserData::Instance().MapInd(); played != map)
+            throw Playtest::Failure("round {} was played on map {}, not {}", round, played, map);
         if (round % ROUNDS_A_DAY == 0)
             Run(session, "tap HousingButton\n advance 5\n rounds 0\n skip 24");
         if (round == warmUp)
