@@ -169,7 +169,8 @@ constexpr Visit TOUR[] = {
     {"round 2", "daub-all"},
     {"after round 2", "rounds 1"},
 };
-constexpr int CARDS = 4;
+/// The cards of each round, which the maps switched to before them decide.
+constexpr std::pair<std::string_view, int> CARDS[] = {{"round 1", 2}, {"round 2", 4}};
 constexpr std::size_t SLOW_FRAMES_LISTED = 25;
 /// Often enough to fill the caches of images and glyphs as play does.
 constexpr int FRAMES_PER_DRAWING = 60;
@@ -255,9 +256,10 @@ void MeasureFrames(const Conditions& conditions)
     {
         const bool inRound = script.ends_with("daub-all");
         play(label, inRound ? std::string(script) : fmt::format("{}\n rounds 0", script));
-        if (label != "round 2")
+        const auto* round = std::ranges::find(CARDS, label, &std::pair<std::string_view, int>::first);
+        if (round == std::end(CARDS))
             continue;
-        if (const int cards = App::GameController::Instance()->mCardsCount; cards != CARDS)
+        if (const int cards = App::GameController::Instance()->mCardsCount; cards != round->second)
             throw Playtest::Failure("{} had {} cards", label, cards);
     }
 
