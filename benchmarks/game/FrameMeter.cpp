@@ -5,6 +5,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/Popups.h"
 #include "game/round/GameController.h"
+#include "playtest/hands/Eyes.h"
 
 #include <QPointer>
 
@@ -14,6 +15,24 @@ namespace Bench
 {
 
 using namespace Engine;
+
+namespace
+{
+
+/// What shows where no popup is open.
+std::string ScreenShown(bool inRound)
+{
+    if (inRound)
+        return "round";
+    for (const char* screen : {"GalleryView", "Housing"})
+    {
+        if (!Playtest::FindVisible(screen).empty())
+            return screen;
+    }
+    return "menu";
+}
+
+}
 
 FrameMeter::FrameMeter(Screen& screen) : _screen(screen)
 {
@@ -68,7 +87,7 @@ void FrameMeter::End()
         .Cpu = cpu - _cpuAtBeginning,
         .Drawing = cpu - beforeDrawing,
         .CallsBalls = inRound && !round->Finished() && !popup,
-        .Where = popup ? popup->objectName().toStdString() : (inRound ? "round" : "menu"),
+        .Where = popup ? popup->objectName().toStdString() : ScreenShown(inRound),
     });
 }
 

@@ -3,6 +3,7 @@
 #include "app/GameInstance.h"
 #include "engine/core/FrameLoop.h"
 #include "game/round/GameController.h"
+#include "game/shell/player/UserData.h"
 #include "playtest/Script.h"
 #include "playtest/hands/Failure.h"
 
@@ -145,6 +146,15 @@ constexpr Visit TOUR[] = {
         wait-gone OptionsPopup
         tap PausePopup/ContinueButton
         wait-gone PausePopup
+        tap NumbersPanel
+        wait PopupBallList/ContinueButton
+        advance 1
+        tap PopupBallList/ContinueButton
+        wait-gone PopupBallList
+        tap BallsPanelButton
+        advance 1
+        tap BallsPanelButton
+        advance 1
         daub-all)"},
     {"after round 1", "rounds 1"},
     {"the daily chests", R"(
@@ -159,7 +169,8 @@ constexpr Visit TOUR[] = {
     {"round 2", "daub-all"},
     {"after round 2", "rounds 1"},
 };
-constexpr int CARDS = 4;
+/// The cards of each round, which the maps switched to before them decide.
+constexpr std::pair<std::string_view, int> CARDS[] = {{"round 1", 2}, {"round 2", 4}};
 constexpr std::size_t SLOW_FRAMES_LISTED = 25;
 /// Often enough to fill the caches of images and glyphs as play does.
 constexpr int FRAMES_PER_DRAWING = 60;
@@ -245,9 +256,10 @@ void MeasureFrames(const Conditions& conditions)
     {
         const bool inRound = script.ends_with("daub-all");
         play(label, inRound ? std::string(script) : fmt::format("{}\n rounds 0", script));
-        if (label != "round 2")
+        const auto* round = std::ranges::find(CARDS, label, &std::pair<std::string_view, int>::first);
+        if (round == std::end(CARDS))
             continue;
-        if (const int cards = App::GameController::Instance()->mCardsCount; cards != CARDS)
+        if (const int cards = App::GameController::Instance()->mCardsCount; cards != round->second)
             throw Playtest::Failure("{} had {} cards", label, cards);
     }
 
@@ -280,13 +292,14 @@ void MeasureGrowth(const Conditions& conditions)
     double whenWarm = 0;
     for (int round = 1; round <= conditions.Rounds; ++round)
     {
-        const int day = (round - 1) / ROUNDS_A_DAY;
+        const int map = (round - 1) / ROUNDS_A_DAY % MAPS + 1;
         if (round % ROUNDS_A_DAY == 1)
-            Run(session,
-                fmt::format("rounds 0\n tap LandsButton\n wait MapChoice_{0}\n tap MapChoice_{0}", day % MAPS + 1));
+            Run(session, fmt::format("rounds 0\n tap LandsButton\n wait MapChoice_{0}\n tap MapChoice_{0}", map));
         Run(session, "rounds 1");
+        if (const int played = App::UserData::Instance().MapInd(); played != map)
+            throw Playtest::Failure("round {} was played on map {}, not {}", round, played, map);
         if (round % ROUNDS_A_DAY == 0)
-            Run(session, "tap HousingButton\n advance 5\n rounds 0\n skip 24");
+            Run(session, "tap HousingButton\n wait Housing/HelpButton\n advance 5\n rounds 0\n skip 24");
         if (round == warmUp)
             whenWarm = ResidentMegabytes();
         if (conditions.Verbose && round % warmUp == 0)

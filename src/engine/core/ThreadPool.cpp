@@ -23,7 +23,9 @@ namespace
 constexpr std::size_t MAX_THREADS = 32;
 constexpr std::size_t MAX_FOR_EACH_WORKERS = 7;
 
-/// Workers that join the calling thread in `ForEach`: with it, as many threads as the processor has cores, up to eight.
+/// Workers that join the calling thread in `ForEach`: with it, as many threads as the processor has cores, up to eight,
+/// and never fewer than two, also where the number of cores is one or unknown (0). The calling thread takes jobs too,
+/// so all of them end even when no worker comes to help; fewer threads only take longer.
 std::size_t ForEachWorkers()
 {
     static const std::size_t workers =

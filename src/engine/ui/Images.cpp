@@ -85,7 +85,9 @@ Bytes EncodePng(const QImage& image)
 
 QImage Canvas(QImage& image)
 {
-    return {image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format()};
+    QImage canvas(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+    canvas.setDevicePixelRatio(image.devicePixelRatio());
+    return canvas;
 }
 
 QImage Cached(const std::string& key, const std::function<QImage()>& draw)

@@ -24,7 +24,8 @@ QImage Resize(const QImage& image, QSize size);
 Bytes EncodePng(const QImage& image);
 /// The pixels of `image`, to paint on in its place. A painter leaves its engine, with the buffers that paths and
 /// strokes have grown in it, on the image that it paints, for as long as that image lives; on this one they go when the
-/// painting is done, and `image`, kept in the cache or on screen, holds no more than its pixels.
+/// painting is done, and `image`, kept in the cache or on screen, holds no more than its pixels. It must not outlive
+/// `image`; an image that shares its pixels with others is given its own first, so they are left as they were.
 QImage Canvas(QImage& image);
 
 /// What `draw` gave when `key` was last asked for, if that is still kept or on screen. The key must hold all that the
