@@ -10,6 +10,7 @@ namespace Engine
 Popup::Popup(QQuickItem* parent) : View(parent)
 {
     setAcceptedMouseButtons(Qt::LeftButton);
+    _firstFrameEmpty = true;
     connect(this, &View::hideFinished, this, [this] {
         if (IsHidden())
             Destroy(this);

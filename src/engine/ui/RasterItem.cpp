@@ -107,13 +107,32 @@ std::optional<RasterItem::Layout> RasterItem::Place() const
     };
 }
 
+bool RasterItem::IsTransparent() const
+{
+    for (const QQuickItem* item = this; item; item = item->parentItem())
+    {
+        if (item->opacity() <= 0)
+            return true;
+    }
+    return false;
+}
+
+void RasterItem::Defer()
+{
+    _deferred = true;
+    if (!std::exchange(_waiting, true))
+        Waiting().push_back(this);
+}
+
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
     // A hidden item lets go of its image, so that only the cache decides how long that stays in memory.
     delete old;
     const std::optional<Layout> layout = Place();
-    if (!layout)
+    if (!layout || IsTransparent())
     {
+        if (layout)
+            Defer();
         _shown.reset();
         return nullptr;
     }
@@ -149,8 +168,17 @@ void RasterItem::PaintAhead(const QQuickWindow& window)
     std::erase_if(Waiting(), [&](RasterItem* item) {
         if (item->window() && item->window() != &window)
             return false;
+        const std::optional<Layout> layout = item->Place();
+        if (layout && item->IsTransparent())
+        {
+            item->_deferred = true;
+            return false;
+        }
         item->_waiting = false;
-        if (const std::optional<Layout> layout = item->Place())
+        // Nothing else asks again for the image of one that was put off.
+        if (std::exchange(item->_deferred, false))
+            item->update();
+        if (layout)
         {
             std::string key = item->CacheKey(layout->Pixels, layout->Bounds);
             if (key.empty() || !keys.insert(key).second)

@@ -20,7 +20,10 @@ class Shown;
 /// says so with a `restingScale` property, as `ScaledArea` does.
 ///
 /// Images that are worth keeping are painted ahead, just before the scene takes them: all that a new screen needs at
-/// once, side by side on the engine's workers, while the main thread waits and lends a hand.
+/// once, side by side on the engine's workers, while the main thread waits and lends a hand. One that shows nothing
+/// yet, as it or an item holding it is wholly transparent (a popup in the frame it is made, before it fades in), waits
+/// to be painted until the frame in which it first shows, so that making a screen and painting it fall in different
+/// frames.
 class RasterItem : public QQuickItem
 {
     Q_OBJECT
@@ -73,12 +76,17 @@ private:
 
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
     std::optional<Layout> Place() const;
+    bool IsTransparent() const;
+    /// Waits for the first frame in which it shows.
+    void Defer();
     double PixelsPerUnit() const;
     static void PaintAhead(const QQuickWindow& window);
 
     Fit _fit = Contain;
     double _detail = 1;
     bool _waiting = false;
+    /// Whether it has no image yet, since it was transparent when it needed one.
+    bool _deferred = false;
     std::unique_ptr<Images::Shown> _shown;
 };
 

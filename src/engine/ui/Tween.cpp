@@ -217,6 +217,13 @@ Tween Tween::InRealTime() const
     return unscaled;
 }
 
+Tween Tween::CountingFromPlay() const
+{
+    Tween counting = *this;
+    counting._countsFromPlay = true;
+    return counting;
+}
+
 TweenHandle Tween::Play(const Scope& scope) const
 {
     TweenHandle handle;

@@ -93,6 +93,9 @@ public:
     Tween Yoyo(int passes = FOREVER) const;
     /// Runs on real time, which goes on while the game's time stands still.
     Tween InRealTime() const;
+    /// Counts only the time since it was played: the frame in which it is played shows its beginning, rather than how
+    /// far it would have got had it begun with the frame.
+    Tween CountingFromPlay() const;
 
     /// Moves nothing before the frame loop comes round, and ends early when `scope` does.
     TweenHandle Play(const Scope& scope) const;
@@ -124,6 +127,7 @@ private:
     float _lastStart = 0;
     int _passes = 1;
     bool _yoyo = false;
+    bool _countsFromPlay = false;
     Clock _clock = Clock::Game;
 };
 

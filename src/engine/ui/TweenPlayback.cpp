@@ -3,6 +3,8 @@
 #include "engine/core/Errors.h"
 #include "engine/core/FrameLoop.h"
 
+#include <QScopeGuard>
+
 namespace Engine
 {
 namespace
@@ -12,11 +14,14 @@ namespace
 constexpr double TIME_TOLERANCE = 1e-5;
 
 std::vector<std::shared_ptr<TweenPlayback>> playing;
+bool advancing = false;
 
 }
 
 TweenPlayback::TweenPlayback(Tween tween, Lifetime owner)
-    : _tween(std::move(tween)), _owner(std::move(owner)), _progress(_tween._steps.size())
+    : _tween(std::move(tween)), _owner(std::move(owner)), _progress(_tween._steps.size()),
+      // One played while the others move begins in the next frame anyway.
+      _waitsForItsFirstFrame(_tween._countsFromPlay && !advancing)
 {
 }
 
@@ -34,6 +39,8 @@ std::weak_ptr<TweenPlayback> TweenPlayback::Start(const Tween& tween, const Scop
 void TweenPlayback::AdvanceAll()
 {
     // By index, since a callback may start tweens; those begin in the next frame.
+    advancing = true;
+    const auto done = qScopeGuard([] { advancing = false; });
     for (std::size_t i = 0, count = playing.size(); i < count; ++i)
         playing[i]->Advance();
     std::erase_if(playing, [](const auto& playback) { return !playback->IsPlaying(); });
@@ -41,6 +48,8 @@ void TweenPlayback::AdvanceAll()
 
 void TweenPlayback::Advance()
 {
+    if (std::exchange(_waitsForItsFirstFrame, false))
+        return Show(0);
     _time += Time::Delta(_tween._clock);
     while (IsPlaying() && _time >= _tween._duration - TIME_TOLERANCE)
     {

@@ -35,6 +35,8 @@ private:
     double _time = 0;
     int _pass = 0;
     bool _stopped = false;
+    /// Whether its first frame is still to come and counts no time.
+    bool _waitsForItsFirstFrame;
 };
 
 }

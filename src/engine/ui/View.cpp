@@ -67,11 +67,13 @@ void View::Transit(State state, bool instantly)
 
     const float from = float(_presence);
     const float seconds = showing ? _showDuration * (1 - from) : _hideDuration * from;
-    Tween::Value(from, showing ? 1 : 0, seconds, [this](float presence) { SetPresence(presence); })
-        .Eased(Ease::Linear)
-        .OnComplete([this] { FinishTransition(); })
-        .InRealTime()
-        .Play(_transition);
+    Tween transition = Tween::Value(from, showing ? 1 : 0, seconds, [this](float presence) { SetPresence(presence); })
+                           .Eased(Ease::Linear)
+                           .OnComplete([this] { FinishTransition(); })
+                           .InRealTime();
+    if (showing && from == 0 && _fades && _firstFrameEmpty)
+        transition = transition.CountingFromPlay();
+    transition.Play(_transition);
 }
 
 void View::FinishTransition()

@@ -55,6 +55,9 @@ protected:
     bool childMouseEventFilter(QQuickItem* child, QEvent* event) override;
 
     bool _fades = true;
+    /// Whether, fading in from nothing, it still shows nothing in the frame in which it began, so that the frame that
+    /// makes it is not also the one that paints it.
+    bool _firstFrameEmpty = false;
 
 private:
     enum class State

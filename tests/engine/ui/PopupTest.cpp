@@ -78,6 +78,21 @@ TEST_F(PopupQueue, LetsNoSecondTapThroughWhileAPopupHidesEvenWithTimeStopped)
     EXPECT_THAT(events, ElementsAre("showing", "shown", "hiding", "hidden"));
 }
 
+TEST_F(PopupQueue, ShowsNothingInTheFrameThatMakesItAndFadesInFromTheNext)
+{
+    Popup* popup = Popups::Show("A");
+    FrameLoop::Step();
+    EXPECT_EQ(popup->opacity(), 0);
+    FrameLoop::Step();
+    EXPECT_NEAR(popup->opacity(), 1.0 / 60 / 0.25, 0.001);
+
+    // Any other view counts the frame in which it began, as before.
+    auto* view = Load<View>("View {}");
+    view->Show();
+    FrameLoop::Step();
+    EXPECT_NEAR(view->opacity(), 1.0 / 60 / 0.25, 0.001);
+}
+
 TEST_F(PopupQueue, TurnsAViewRoundInMidTransition)
 {
     auto* view = Load<View>("View { shownAtStart: true; hideDuration: 1 }");

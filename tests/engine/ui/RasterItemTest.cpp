@@ -157,4 +157,23 @@ TEST_F(RasterItems, AnImageKeptFromBeforeIsNotPaintedAgainWhenTheNewOnesBesideIt
     EXPECT_EQ(Swatch::Painted(QColor("#abcdef")), 1);
 }
 
+TEST_F(RasterItems, ImagesThatShowNothingYetArePaintedTogetherInTheFrameTheyFirstShow)
+{
+    Swatch::meetAnother = true;
+    auto* fading =
+        Load(R"(import Swatches; Item { opacity: 0; Row { Swatch { width: 200; height: 200; color: "#0a0b0c" }
+        Swatch { width: 200; height: 200; color: "#0d0e0f" } } })");
+    Playtest::Screenshot();
+    Playtest::Screenshot();
+    EXPECT_EQ(Swatch::Painted(QColor("#0a0b0c")), 0) << "painted while wholly transparent";
+
+    fading->setOpacity(1);
+    const QImage shot = Playtest::Screenshot();
+    EXPECT_EQ(shot.pixelColor(50, 50), QColor("#0a0b0c"));
+    EXPECT_EQ(shot.pixelColor(150, 50), QColor("#0d0e0f"));
+    for (const char* color : {"#0a0b0c", "#0d0e0f"})
+        EXPECT_EQ(Swatch::Painted(QColor(color)), 1) << color;
+    EXPECT_GT(Swatch::Threads(), 1u) << "painted ahead side by side";
+}
+
 #include "RasterItemTest.moc"

@@ -38,6 +38,24 @@ TEST_F(Tweens, InASequenceStartFromWhereTheLastOneEnded)
     EXPECT_TRUE(finished.IsDone());
 }
 
+TEST_F(Tweens, CountingFromTheirPlayShowTheirBeginningInTheFirstFrame)
+{
+    Tween::MoveBy(item, {60, 0}, 1).Eased(Ease::Linear).CountingFromPlay().Play(scope);
+    FrameLoop::Step();
+    EXPECT_EQ(item->x(), 0);
+    FrameLoop::Step();
+    EXPECT_NEAR(item->x(), 1, 0.01);
+
+    // One played by another's callback is first moved in the next frame, which it counts.
+    Tween::Wait(0)
+        .OnComplete([this] { Tween::MoveBy(item, {0, 60}, 1).Eased(Ease::Linear).CountingFromPlay().Play(scope); })
+        .Play(scope);
+    FrameLoop::Step();
+    EXPECT_EQ(item->y(), 0);
+    FrameLoop::Step();
+    EXPECT_NEAR(item->y(), 1, 0.01);
+}
+
 TEST_F(Tweens, StandStillAtTimeScaleZeroUnlessOnRealTime)
 {
     Time::SetScale(0);
