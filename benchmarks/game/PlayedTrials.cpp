@@ -42,7 +42,9 @@ struct Visit
 };
 
 /// Every screen and popup that the veteran can reach by touch, those opened from inside others too, with the wheel and
-/// the offers on. The daily chests take the wheel's place where it is off, so they are opened out of turn.
+/// the offers on. The daily chests take the wheel's place where it is off, so they are opened out of turn. The veteran
+/// has not yet taken the free skips nor the chest of the furnished first room, and comes back half a day later, when
+/// the special offer rests and the remove-ads offer takes its place.
 constexpr Visit TOUR[] = {
     {"the wheel at the start", R"(
         tap WheelPopup/Help
@@ -53,7 +55,13 @@ constexpr Visit TOUR[] = {
         wait WheelRewardsPopup/Take
         tap WheelRewardsPopup/Take
         wait WheelPopup/CloseButton
-        tap WheelPopup/CloseButton)"},
+        tap WheelPopup/CloseButton
+        wait SkipsRewardPopup/Take
+        advance 1
+        tap SkipsRewardPopup/Take
+        wait SpecialOfferPopup/CloseButton
+        advance 2
+        tap SpecialOfferPopup/CloseButton)"},
     {"LevelButton", "tap LevelButton\n wait LevelUpInfoPopup/OkButton\n tap LevelUpInfoPopup/OkButton"},
     {"MapInfoButton", "tap MapInfoButton\n wait MapInfoPopup/ContinueButton\n tap MapInfoPopup/ContinueButton"},
     {"WheelButton", "tap WheelButton\n wait WheelPopup/CloseButton\n advance 3\n tap WheelPopup/CloseButton"},
@@ -68,6 +76,12 @@ constexpr Visit TOUR[] = {
     {"GalleryButton", R"(
         tap GalleryButton
         advance 3
+        tap GalleryTab2
+        advance 2
+        tap GalleryTab4
+        advance 2
+        tap GalleryTab1
+        advance 1
         tap GalleryHelpButton
         wait PuzzlePieceInfoPopup
         advance 2
@@ -76,8 +90,17 @@ constexpr Visit TOUR[] = {
         back)"},
     {"HousingButton", R"(
         tap HousingButton
-        wait Housing/HelpButton
-        advance 2
+        wait HousingChestRewardPopup/Take
+        advance 1
+        tap HousingChestRewardPopup/Take
+        wait HousingSecondRoomPopup/OkButton
+        advance 1
+        tap HousingSecondRoomPopup/OkButton
+        wait-gone HousingSecondRoomPopup
+        tap Housing/LeftArrow
+        advance 1
+        tap Housing/RightArrow
+        advance 1
         tap Housing/HelpButton
         wait HousingInfoPopup/OkButton
         tap HousingInfoPopup/OkButton
@@ -135,6 +158,12 @@ constexpr Visit TOUR[] = {
         wait BoosterHelpPopup/OkButton
         tap BoosterHelpPopup/OkButton
         wait-gone BoosterHelpPopup
+        tap BoosterSlotsPopup/Offer
+        wait SpecialOfferPopup/CloseButton
+        tap SpecialOfferPopup/CloseButton
+        wait-gone SpecialOfferPopup
+        tap BoosterSlotsPopup/Slot/Spin
+        advance 2
         tap BoosterSlotsPopup/PlayButton
         wait PauseButton
         advance 3
@@ -165,10 +194,36 @@ constexpr Visit TOUR[] = {
         wait PopupDailyBonus/Take
         advance 1
         tap PopupDailyBonus/Take)"},
+    {"half a day later", R"(
+        skip 13
+        tap OfferButton
+        wait RemoveAdsPopup/CloseButton
+        advance 2
+        tap RemoveAdsPopup/CloseButton
+        wait-gone RemoveAdsPopup
+        tap RemoveAdsButton
+        wait RemoveAdsPopup/CloseButton
+        tap RemoveAdsPopup/CloseButton)"},
     {"to the map with four cards", "tap SwitchMapButton"},
-    {"round 2", "daub-all"},
+    {"round 2", R"(
+        tap StartButton
+        wait BoosterSlotsPopup/MoreCoins
+        tap BoosterSlotsPopup/MoreCoins
+        wait ShopPopup/CloseButton
+        tap ShopPopup/CloseButton
+        wait-gone ShopPopup
+        tap BoosterSlotsPopup/PlayButton
+        wait AdBreakPopup3/GetRewardButton
+        advance 1
+        tap AdBreakPopup3/GetRewardButton
+        wait TestInterstitial/Continue
+        tap TestInterstitial/Continue
+        daub-all)"},
     {"after round 2", "rounds 1"},
 };
+/// What the rounds bring depends on their luck, so the tour makes sure that it met these.
+constexpr std::string_view AFTER_ROUNDS[] = {"WinPopup",      "LockedChestsPopup",      "PuzzlePopup",
+                                             "NewLevelPopup", "ArtifactWindowComplete", "ArtifactWindowParts"};
 /// The cards of each round, which the maps switched to before them decide.
 constexpr std::pair<std::string_view, int> CARDS[] = {{"round 1", 2}, {"round 2", 4}};
 constexpr std::size_t SLOW_FRAMES_LISTED = 25;
@@ -236,8 +291,16 @@ void MeasureFrames(const Conditions& conditions)
     Playtest::Setup setup = SetupFor(conditions, false);
     setup.DailyGift = true;
     setup.Config["vip_subscription"] = true;
+    // A break comes in every second round rather than every fourth, the tour having two.
+    setup.Config["ad_breakRepeat"] = 2;
     Session session(std::move(setup));
-    Run(session, "set Persistent_dailyBonusReceivedTS 0");
+    // Sixty rounds, as the veteran's other counts have it, which the free skips and the offers ask for.
+    Run(session, R"(
+        set Persistent_dailyBonusReceivedTS 0
+        set Persistent_totalGamesCount 60
+        set Persistent_skipsFree 0
+        set Persistent_mineItemsCollected 10
+        set Persistent_housingChestAwarded 0)");
     Screen screen = Show(session);
     FrameMeter meter(screen);
     Run(session, "wait WheelPopup/FreeSpin\n advance 1");
@@ -261,6 +324,12 @@ void MeasureFrames(const Conditions& conditions)
             continue;
         if (const int cards = App::GameController::Instance()->mCardsCount; cards != round->second)
             throw Playtest::Failure("{} had {} cards", label, cards);
+    }
+    for (const std::string_view popup : AFTER_ROUNDS)
+    {
+        const auto shows = [&](const Frame& frame) { return frame.Where.starts_with(fmt::format("{} (", popup)); };
+        if (std::ranges::none_of(frames, shows))
+            throw Playtest::Failure("the rounds never brought {}", popup);
     }
 
     std::vector<Frame> calling;
