@@ -22,6 +22,13 @@ TEST(Session, PlaysByTouchAndFailsOnAQmlWarning)
     Instantiate("Sheet", &stage.OverlayLayer());
     Playtest::Run(session, "wait Sheet/Close\n tap Sheet/Close\n wait-gone Sheet");
 
+    // A popup shows nothing in the frame that makes it, and a tap waits for what it holds to come.
+    stage.GetTemplates().Define("Note", R"(import QtQuick; import Engine.Ui
+        Popup { id: note; objectName: "Note"; Component.onCompleted: Show()
+            ButtonBase { objectName: "Close"; width: 200; height: 200; onClicked: note.Hide() } })");
+    Instantiate("Note", &stage.PopupLayer());
+    Playtest::Run(session, "tap Note/Close\n wait-gone Note");
+
     Instantiate("Sheet", &stage.OverlayLayer());
     EXPECT_THAT([&] { Playtest::Run(session, "wait Faulty\n tap Faulty"); },
                 testing::ThrowsMessage<Playtest::Failure>(testing::HasSubstr("nothing is not defined")));

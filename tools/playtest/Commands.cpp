@@ -35,7 +35,9 @@ constexpr Seconds LONGEST_TRANSITION = 3s;
 
 bool IsMoving(std::string_view path)
 {
-    return std::ranges::any_of(FindVisible(path), [](const QQuickItem* item) { return IsInTransition(*item); });
+    // What a view that shows nothing yet holds cannot be seen, but is about to come.
+    return IsAnyViewAppearing() ||
+           std::ranges::any_of(FindVisible(path), [](const QQuickItem* item) { return IsInTransition(*item); });
 }
 
 /// On the screen and at rest, and, if it is a control, within reach.

@@ -3,8 +3,6 @@
 #include "engine/core/Errors.h"
 #include "engine/core/FrameLoop.h"
 
-#include <QScopeGuard>
-
 namespace Engine
 {
 namespace
@@ -14,14 +12,15 @@ namespace
 constexpr double TIME_TOLERANCE = 1e-5;
 
 std::vector<std::shared_ptr<TweenPlayback>> playing;
-bool advancing = false;
+/// Whether the tweens have moved in the frame that is running. One played from then on, as a popup that the queue
+/// shows when the one before it is destroyed, begins in the next frame and so shows its beginning in this one.
+bool movedThisFrame = false;
 
 }
 
 TweenPlayback::TweenPlayback(Tween tween, Lifetime owner)
     : _tween(std::move(tween)), _owner(std::move(owner)), _progress(_tween._steps.size()),
-      // One played while the others move begins in the next frame anyway.
-      _waitsForItsFirstFrame(_tween._countsFromPlay && !advancing)
+      _waitsForItsFirstFrame(_tween._countsFromPlay && !movedThisFrame)
 {
 }
 
@@ -32,6 +31,8 @@ std::weak_ptr<TweenPlayback> TweenPlayback::Start(const Tween& tween, const Scop
     {
         subscription = Scope::Global().GetLifetime();
         FrameLoop::On(Phase::Animation).Add(Scope::Global(), AdvanceAll);
+        FrameLoop::On(Phase::Save).Add(Scope::Global(), [] { movedThisFrame = false; });
+        movedThisFrame = false;
     }
     return playing.emplace_back(std::make_shared<TweenPlayback>(tween, scope.GetLifetime()));
 }
@@ -39,8 +40,7 @@ std::weak_ptr<TweenPlayback> TweenPlayback::Start(const Tween& tween, const Scop
 void TweenPlayback::AdvanceAll()
 {
     // By index, since a callback may start tweens; those begin in the next frame.
-    advancing = true;
-    const auto done = qScopeGuard([] { advancing = false; });
+    movedThisFrame = true;
     for (std::size_t i = 0, count = playing.size(); i < count; ++i)
         playing[i]->Advance();
     std::erase_if(playing, [](const auto& playback) { return !playback->IsPlaying(); });

@@ -80,11 +80,20 @@ TEST_F(PopupQueue, LetsNoSecondTapThroughWhileAPopupHidesEvenWithTimeStopped)
 
 TEST_F(PopupQueue, ShowsNothingInTheFrameThatMakesItAndFadesInFromTheNext)
 {
-    Popup* popup = Popups::Show("A");
+    Popup* popup = Popups::Show("A", true);
+    Popup* queued = Popups::Show("B", true);
     FrameLoop::Step();
     EXPECT_EQ(popup->opacity(), 0);
     FrameLoop::Step();
     EXPECT_NEAR(popup->opacity(), 1.0 / 60 / 0.25, 0.001);
+
+    // The next in the queue shows as the one before it is destroyed, after the frame's tweens have moved.
+    popup->Hide(true);
+    FrameLoop::Step();
+    ASSERT_TRUE(queued->isVisible());
+    EXPECT_EQ(queued->opacity(), 0);
+    FrameLoop::Step();
+    EXPECT_NEAR(queued->opacity(), 1.0 / 60 / 0.25, 0.001);
 
     // Any other view counts the frame in which it began, as before.
     auto* view = Load<View>("View {}");

@@ -191,7 +191,7 @@ TEST_F(RoundFlow, QuittingForfeitsTheRoundAndLeavesNothingBehind)
     Deal({7, 30, 45, 60, 72, 1, 2, 3, 4, 5});
     Play("wait-log \"NextBall number = 72\"\n tap Cell7\n tap Cell30\n tap Cell45\n tap Cell60\n tap Cell72");
     EXPECT_EQ(Round().mLevelBingoPoints, 1);
-    Play("tap WidePauseButtonCollider\n wait QuitButton\n tap QuitButton\n wait StartButton\n advance 2");
+    Play("tap WidePauseButtonCollider\n tap QuitButton\n wait StartButton\n advance 2");
     Play("expect Persistent_bingoPoints 1\n expect Persistent_gamesFinished 0\n expect CloverIsActive 1");
     EXPECT_EQ(Events("Game leave").size(), 1);
 

@@ -138,6 +138,13 @@ bool IsInTransition(const QQuickItem& item)
     });
 }
 
+bool IsAnyViewAppearing()
+{
+    return std::ranges::any_of(Engine::FindComponents<Engine::View>(), [](const Engine::View* view) {
+        return view->isVisible() && view->IsShowing() && view->Presence() == 0;
+    });
+}
+
 std::vector<std::string> TappableControls()
 {
     std::vector<std::string> paths;

@@ -32,6 +32,8 @@ Reach ReachOf(std::string_view path);
 bool IsControl(const QQuickItem& item);
 /// Whether a view around the item is still showing or hiding.
 bool IsInTransition(const QQuickItem& item);
+/// Whether a view on the screen has begun to show but shows nothing yet, as a popup in the frame that makes it.
+bool IsAnyViewAppearing();
 
 /// A path for each named control that can be tapped now.
 std::vector<std::string> TappableControls();
