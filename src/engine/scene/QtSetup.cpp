@@ -41,6 +41,12 @@ void SetUpQt()
     mallopt(M_ARENA_MAX, 1);
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // The game steps on a timer of its own, and its step is what asks for a new picture. Left to itself, the platform
+    // waits 5 ms more before it delivers that request, which wakes the main thread a second time in every frame.
+    // Without the wait the picture is drawn in the next turn of the event loop, before the thread sleeps again;
+    // requests made during one step are still drawn once.
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
 }
 
 }
