@@ -49,8 +49,17 @@ OutlinedText::OutlinedText(QQuickItem* parent) : RasterItem(parent)
     connect(this, &OutlinedText::colorChanged, this, &RasterItem::looksChanged);
 }
 
+void OutlinedText::componentComplete()
+{
+    RasterItem::componentComplete();
+    Measure();
+}
+
+/// Waits for the last of the properties that a template sets: each font on the way would be loaded for nothing.
 void OutlinedText::Measure()
 {
+    if (!isComponentComplete())
+        return;
     const QSizeF natural = SizeOf(mText.split('\n'));
     setImplicitSize(mText.isEmpty() ? 0 : natural.width(), natural.height());
     emit looksChanged();

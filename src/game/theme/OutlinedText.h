@@ -38,6 +38,7 @@ signals:
     void colorChanged();
 
 protected:
+    void componentComplete() override;
     QSizeF NaturalSize() const override { return mText.isEmpty() ? QSizeF() : size(); }
     QImage Render(QSize pixels, const QRectF& bounds) const override;
     std::string CacheKey(QSize pixels, const QRectF& bounds) const override;

@@ -34,14 +34,18 @@ QtObject {
     readonly property int touchSize: 120
     readonly property int gap: 32
 
+    // Made once: every text asks these as it is made, and a pattern written into a function is a new object each call.
+    readonly property var cyrillicLetter: /[\u0400-\u04ff]/
+    readonly property var chineseLetter: /[\u4e00-\u9fff]/
+
     // Quicksand has neither Cyrillic nor Chinese. The text decides, not the language: the language picker shows them all.
     function familyFor(text: string): string {
-        return isChinese(text) ? "WenQuanYi Micro Hei" : /[\u0400-\u04ff]/.test(text) ? "Comfortaa" : "Quicksand";
+        return isChinese(text) ? "WenQuanYi Micro Hei" : cyrillicLetter.test(text) ? "Comfortaa" : "Quicksand";
     }
 
     // The Chinese font has no bold, and a made-up one clogs its strokes.
     function isChinese(text: string): bool {
-        return /[\u4e00-\u9fff]/.test(text);
+        return chineseLetter.test(text);
     }
 
     // The outline for lettering that lies on `background`.

@@ -67,6 +67,19 @@ TEST_F(Theme, CountingDigitsKeepTheirWidth)
     EXPECT_EQ(narrow->width(), wide->width());
 }
 
+// Each property that a template sets would otherwise measure the text again, loading every font on the way.
+TEST_F(Theme, LetteringIsMeasuredOnceItsTemplateHasSetIt)
+{
+    const auto* sheet = Load(R"(import Game; Item { property int measured
+        Title { objectName: "Made"; text: "Bingo!"; font.pixelSize: 40; onImplicitWidthChanged: ++parent.measured } })");
+    EXPECT_EQ(sheet->property("measured").toInt(), 1);
+
+    auto* made = sheet->findChild<QQuickItem*>("Made");
+    const double width = made->implicitWidth();
+    made->setProperty("text", "Bingo! Bingo!");
+    EXPECT_GT(made->implicitWidth(), width) << "a text changed later is measured again";
+}
+
 TEST_F(Theme, LetteringPaintedSideBySideInOneFontLooksAsWhenPaintedAlone)
 {
     const QStringList texts = {"Bingo!", "Zusätzliche Kugeln", "1234567890", "Well played", "WWWWW", "gjpqy", "Ölfaß",
