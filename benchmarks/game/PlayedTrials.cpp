@@ -368,7 +368,7 @@ void MeasureGrowth(const Conditions& conditions)
         if (const int played = App::UserData::Instance().MapInd(); played != map)
             throw Playtest::Failure("round {} was played on map {}, not {}", round, played, map);
         if (round % ROUNDS_A_DAY == 0)
-            Run(session, "tap HousingButton\n wait Housing/HelpButton\n advance 5\n rounds 0\n skip 24");
+            Run(session, "tap HousingButton\n wait Housing/HousingGnome\n advance 5\n rounds 0\n skip 24");
         if (round == warmUp)
             whenWarm = ResidentMegabytes();
         if (conditions.Verbose && round % warmUp == 0)

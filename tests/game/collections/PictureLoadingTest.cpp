@@ -68,6 +68,22 @@ TEST_F(PictureLoading, OnlyTheLatestTwoStayInMemoryAndAPlainLoadKeepsOnlyTheThum
     EXPECT_TRUE(FileExists(CacheFile("3_7tn.jpg")));
 }
 
+TEST_F(PictureLoading, AThumbnailIsHeldAtThreeBytesAPixelWithItsColours)
+{
+    QImage drawn(ImageLoader::THUMBNAIL_SIZE, QImage::Format_RGB32);
+    drawn.fill(QColor(40, 120, 200));
+    drawn.setPixelColor(7, 9, QColor(250, 3, 90));
+    ASSERT_TRUE(WriteFileWhole(CacheFile("3_2tn.jpg"), AsText(Images::EncodePng(drawn))));
+    ReachMenu();
+
+    Gallery().ForceLoadThumbnail(3, 2);
+    session.WaitUntil([] { return !Gallery().GetThumbnail(3, 2).isNull(); }, "the thumbnail");
+    const QImage held = Gallery().GetThumbnail(3, 2);
+    EXPECT_EQ(held.format(), QImage::Format_RGB888);
+    EXPECT_EQ(held.bytesPerLine(), 3 * 256);
+    EXPECT_EQ(held.convertToFormat(QImage::Format_RGB32), drawn);
+}
+
 TEST_F(PictureLoading, BadAnswersFailAndLeaveNothingInTheCache)
 {
     const std::string whole = Served("3/5.jpg");

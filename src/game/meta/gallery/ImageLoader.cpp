@@ -49,14 +49,16 @@ QImage DecodePicture(ByteView bytes)
     return picture.size() == QSize(1, 1) ? QImage() : picture;
 }
 
-/// Deletes a file that holds no picture, so that the next load replaces it.
-Task<QImage> ReadPicture(const std::filesystem::path& file)
+/// Deletes a file that holds no picture, so that the next load replaces it. A picture without transparency is decoded
+/// at four bytes a pixel; `format` can make it smaller.
+Task<QImage> ReadPicture(const std::filesystem::path& file, QImage::Format format = QImage::Format_Invalid)
 {
-    return ThreadPool::Run([file] {
-        QImage picture = DecodePicture(AsBytes(ReadFile(file).value_or("")));
+    return ThreadPool::Run([file, format] {
+        const QImage picture = DecodePicture(AsBytes(ReadFile(file).value_or("")));
         if (picture.isNull())
             DeleteFile(file);
-        return picture;
+        // A converted copy, as converting in place may keep the larger buffer.
+        return picture.isNull() || format == QImage::Format_Invalid ? picture : picture.convertToFormat(format);
     });
 }
 
@@ -222,7 +224,8 @@ Task<> ImageLoader::ReadThumbnailFromFile()
         co_return Log("Превью {0}_{1} в кеше нет!");
 
     Log("Загружаю превью {0}_{1} из кеша...");
-    const QImage thumbnail = co_await ReadPicture(ThumbnailFile());
+    // Every thumbnail that arrives is kept for as long as the game runs, so without the byte it does not need.
+    const QImage thumbnail = co_await ReadPicture(ThumbnailFile(), QImage::Format_RGB888);
     if (thumbnail.isNull())
     {
         Console::Error(Format("Try/Catch => {0}", ThumbnailFile().string() + " holds no picture"));
