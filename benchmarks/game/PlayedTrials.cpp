@@ -2,7 +2,9 @@
 #include "Trials.h"
 #include "app/GameInstance.h"
 #include "engine/core/FrameLoop.h"
+#include "game/meta/gallery/PictureData.h"
 #include "game/round/GameController.h"
+#include "game/shell/events/EventController.h"
 #include "game/shell/player/UserData.h"
 #include "playtest/Script.h"
 #include "playtest/hands/Failure.h"
@@ -10,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
 
 namespace Bench
@@ -342,6 +345,29 @@ void MeasureFrames(const Conditions& conditions)
         ListSlowest(frames);
 }
 
+/// Adds up the thumbnails that the gallery takes in, which it keeps for as long as the game runs.
+class ThumbnailsTaken : public Scoped
+{
+public:
+    ThumbnailsTaken()
+    {
+        App::EventController::AddListener(App::EventMessage::OnThumbnailLoaded, this, &ThumbnailsTaken::Add);
+    }
+
+    double Megabytes() const { return static_cast<double>(_bytes) / (1 << 20); }
+    int Count() const { return _count; }
+
+private:
+    void Add(const App::PictureData& data)
+    {
+        _bytes += data.picture.sizeInBytes();
+        ++_count;
+    }
+
+    qsizetype _bytes = 0;
+    int _count = 0;
+};
+
 /// A player who comes back each day, to play ten rounds on the next of the four maps and visit the house.
 void MeasureGrowth(const Conditions& conditions)
 {
@@ -359,6 +385,7 @@ void MeasureGrowth(const Conditions& conditions)
 
     const int warmUp = conditions.Rounds / 10;
     double whenWarm = 0;
+    std::optional<ThumbnailsTaken> thumbnails;
     for (int round = 1; round <= conditions.Rounds; ++round)
     {
         const int map = (round - 1) / ROUNDS_A_DAY % MAPS + 1;
@@ -370,11 +397,16 @@ void MeasureGrowth(const Conditions& conditions)
         if (round % ROUNDS_A_DAY == 0)
             Run(session, "tap HousingButton\n wait Housing/HousingGnome\n advance 5\n rounds 0\n skip 24");
         if (round == warmUp)
+        {
             whenWarm = ResidentMegabytes();
+            thumbnails.emplace();
+        }
         if (conditions.Verbose && round % warmUp == 0)
-            fmt::print(stderr, "{:6.1f} MB after round {}\n", ResidentMegabytes(), round);
+            fmt::print(stderr, "{:6.1f} MB after round {}, {} thumbnails more\n", ResidentMegabytes(), round,
+                       thumbnails ? thumbnails->Count() : 0);
     }
     Report("rss_growth_mb", ResidentMegabytes() - whenWarm);
+    Report("rss_growth_thumbnails_mb", thumbnails->Megabytes());
 }
 
 }
