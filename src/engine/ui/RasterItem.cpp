@@ -6,11 +6,9 @@
 
 #include <QQuickWindow>
 #include <QSGImageNode>
-#include <QSGTransformNode>
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <unordered_set>
 #include <vector>
 
@@ -41,22 +39,6 @@ QRectF Centered(QSizeF size, QSizeF within)
     return {QPointF(within.width() - size.width(), within.height() - size.height()) / 2, size};
 }
 
-QTransform TurnedAbout(QPointF origin, double degrees)
-{
-    return QTransform::fromTranslate(origin.x(), origin.y()).rotate(degrees).translate(-origin.x(), -origin.y());
-}
-
-QSGImageNode* ImageNode(QQuickWindow& window, const QImage& image, const QRectF& rect)
-{
-    QSGImageNode* node = window.createImageNode();
-    node->setTexture(window.createTextureFromImage(image));
-    node->setOwnsTexture(true);
-    node->setSourceRect(image.rect());
-    node->setRect(rect);
-    node->setFiltering(QSGTexture::Linear);
-    return node;
-}
-
 }
 
 RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent)
@@ -64,10 +46,6 @@ RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent)
     setFlag(ItemHasContents);
     connect(this, &RasterItem::looksChanged, this, &RasterItem::Refresh);
     connect(&Stage::Current(), &Stage::resized, this, &RasterItem::Refresh);
-    connect(this, &QQuickItem::rotationChanged, this, [this] {
-        if (_turnsImage)
-            update();
-    });
 }
 
 RasterItem::~RasterItem()
@@ -88,10 +66,7 @@ void RasterItem::itemChange(ItemChange change, const ItemChangeData& data)
     QQuickItem::itemChange(change, data);
     // Off the screen, it no longer holds its image in memory.
     if (change == ItemSceneChange && !data.window)
-    {
         _shown.reset();
-        _unturned.reset();
-    }
     if (change == ItemSceneChange && data.window && !data.window->property(PAINTS_AHEAD).toBool())
     {
         // Called on the thread that syncs the scene, while the main thread is held.
@@ -109,7 +84,6 @@ void RasterItem::itemChange(ItemChange change, const ItemChangeData& data)
 
 void RasterItem::Refresh()
 {
-    _looksChanged = true;
     update();
     if (!std::exchange(_waiting, true))
         Waiting().push_back(this);
@@ -152,80 +126,30 @@ void RasterItem::Defer()
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
-    // When only its rotation has changed, what it shows is made from the same image in the same place.
-    if (!std::exchange(_looksChanged, false) && _unturned && old && !IsTransparent())
-        return UpdateTurnedNode(static_cast<QSGTransformNode*>(old));
-
+    // A hidden item lets go of its image, so that only the cache decides how long that stays in memory.
+    delete old;
     const std::optional<Layout> layout = Place();
     if (!layout || IsTransparent())
     {
-        // A hidden item lets go of its image, so that only the cache decides how long that stays in memory.
-        delete old;
         if (layout)
             Defer();
         _shown.reset();
-        _unturned.reset();
         return nullptr;
     }
 
     std::string key = CacheKey(layout->Pixels, layout->Bounds);
     const auto render = [&] { return Render(layout->Pixels, layout->Bounds); };
     const QImage image = key.empty() ? render() : Images::Cached(key, render);
-    if (_turnsImage && !key.empty())
-    {
-        auto* node = dynamic_cast<QSGTransformNode*>(old);
-        if (!node)
-        {
-            delete old;
-            node = new QSGTransformNode;
-        }
-        delete node->firstChild();
-        _shown.reset();
-        _unturned.reset(new Unturned{
-            .Where = *layout, .Image = image, .Held = std::make_unique<Images::Shown>(std::move(key), image)});
-        return UpdateTurnedNode(node);
-    }
-
-    delete old;
-    _unturned.reset();
     if (key.empty())
         _shown.reset();
     else if (!_shown || _shown->Key() != key)
         _shown = std::make_unique<Images::Shown>(std::move(key), image);
-    return ImageNode(*window(), image, layout->Rect);
-}
-
-QSGNode* RasterItem::UpdateTurnedNode(QSGTransformNode* node)
-{
-    // The item is turned by exactly its rotation, which this takes back, so that the renderer copies the image.
-    const QPointF origin = transformOriginPoint();
-    node->setMatrix(QMatrix4x4(TurnedAbout(origin, -rotation())));
-
-    const double turn = std::round(rotation() / TURN_STEP) * TURN_STEP;
-    std::string key = _unturned->Held->Key();
-    if (turn != 0)
-        key += " turned " + std::to_string(turn);
-    auto* shown = static_cast<QSGImageNode*>(node->firstChild());
-    if (shown && _shown && _shown->Key() == key)
-        return node;
-
-    const QImage turned = turn == 0 ? _unturned->Image : Images::Cached(key, [&] {
-        return _unturned->Image.transformed(QTransform().rotate(turn), Qt::SmoothTransformation);
-    });
-    _shown = std::make_unique<Images::Shown>(std::move(key), turned);
-    // Its middle goes round the item's origin, as all of the item would.
-    const Layout& where = _unturned->Where;
-    const QSizeF size = QSizeF(turned.size()) * where.Rect.width() / where.Pixels.width();
-    const QPointF middle = TurnedAbout(origin, turn).map(where.Rect.center());
-    const QRectF rect(middle - QPointF(size.width(), size.height()) / 2, size);
-    if (!shown)
-    {
-        node->appendChildNode(ImageNode(*window(), turned, rect));
-        return node;
-    }
-    shown->setTexture(window()->createTextureFromImage(turned));
-    shown->setSourceRect(turned.rect());
-    shown->setRect(rect);
+    QSGImageNode* node = window()->createImageNode();
+    node->setTexture(window()->createTextureFromImage(image));
+    node->setOwnsTexture(true);
+    node->setSourceRect(image.rect());
+    node->setRect(layout->Rect);
+    node->setFiltering(QSGTexture::Linear);
     return node;
 }
 

@@ -7,8 +7,6 @@
 #include <optional>
 #include <string>
 
-class QSGTransformNode;
-
 namespace Engine
 {
 
@@ -33,10 +31,6 @@ class RasterItem : public QQuickItem
     Q_PROPERTY(Fit fit MEMBER _fit NOTIFY looksChanged)
     /// The largest scale at which it must still be sharp.
     Q_PROPERTY(double detail MEMBER _detail NOTIFY looksChanged)
-    /// Whether it turns its own image by its `rotation`, in steps of `TURN_STEP` degrees, so that the software renderer
-    /// copies it as it is rather than turning it anew in every frame: for an item that keeps swinging through a few
-    /// angles, each of which is then made once. Needs a cache key.
-    Q_PROPERTY(bool turnsImage MEMBER _turnsImage NOTIFY looksChanged)
 
 public:
     enum Fit
@@ -48,8 +42,6 @@ public:
         Stretch,
     };
     Q_ENUM(Fit)
-
-    static constexpr double TURN_STEP = 0.5;
 
     explicit RasterItem(QQuickItem* parent = nullptr);
     ~RasterItem() override;
@@ -82,17 +74,7 @@ private:
         QRectF Rect;
     };
 
-    /// What a turned image is made from, and where that lies unturned.
-    struct Unturned
-    {
-        Layout Where;
-        QImage Image;
-        std::unique_ptr<Images::Shown> Held;
-    };
-
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
-    /// Under a node that takes back the item's rotation, its image turned by as much, to the nearest step.
-    QSGNode* UpdateTurnedNode(QSGTransformNode* node);
     std::optional<Layout> Place() const;
     bool IsTransparent() const;
     /// Waits for the first frame in which it shows.
@@ -105,11 +87,7 @@ private:
     bool _waiting = false;
     /// Whether it has no image yet, since it was transparent when it needed one.
     bool _deferred = false;
-    bool _turnsImage = false;
-    /// Whether anything but its rotation may have changed since its node was last made.
-    bool _looksChanged = true;
     std::unique_ptr<Images::Shown> _shown;
-    std::unique_ptr<Unturned> _unturned;
 };
 
 }

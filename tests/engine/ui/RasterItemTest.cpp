@@ -176,39 +176,4 @@ TEST_F(RasterItems, ImagesThatShowNothingYetArePaintedTogetherInTheFrameTheyFirs
     EXPECT_GT(Swatch::Threads(), 1u) << "painted ahead side by side";
 }
 
-TEST_F(RasterItems, OneThatTurnsItsImageShowsWhatTheRendererWouldAndPaintsItOnceForAllItsAngles)
-{
-    // Beside it, the same swatch turned by the renderer. The stage shows 100 units in 50 pixels.
-    auto* turning = Load(R"(import Swatches; Swatch {
-        x: 100; y: 100; width: 200; height: 200; color: "#ff0000"; rotation: 30; turnsImage: true })");
-    Load(R"(import Swatches; Swatch { x: 500; y: 100; width: 200; height: 200; color: "#ff0000"; rotation: 30 })");
-    const auto differing = [](const QImage& shot) {
-        int count = 0;
-        for (int y = 20; y < 180; ++y)
-        {
-            for (int x = 20; x < 180; ++x)
-                count += std::abs(shot.pixelColor(x, y).red() - shot.pixelColor(x + 200, y).red()) > 32;
-        }
-        return count;
-    };
-
-    QImage shot = Playtest::Screenshot();
-    const QColor background = shot.pixelColor(5, 5);
-    // 55 pixels above the middle lies inside the turned square and outside the square unturned; near its corner, the
-    // other way round.
-    EXPECT_EQ(shot.pixelColor(100, 45), QColor("#ff0000"));
-    EXPECT_EQ(shot.pixelColor(52, 52), background);
-    EXPECT_LT(differing(shot), 40) << "of 25,600 pixels, beyond the edges' smoothing";
-
-    turning->setRotation(45);
-    shot = Playtest::Screenshot();
-    EXPECT_EQ(shot.pixelColor(100, 35), QColor("#ff0000")) << "a corner points straight up";
-    turning->setRotation(30.2);
-    Playtest::Screenshot();
-    turning->setRotation(-12.4);
-    shot = Playtest::Screenshot();
-    EXPECT_EQ(shot.pixelColor(100, 45), background);
-    EXPECT_EQ(Swatch::Painted(QColor("#ff0000")), 1) << "each angle is turned from the one image";
-}
-
 #include "RasterItemTest.moc"

@@ -21,7 +21,6 @@ MapLevelChip {
         width: 124
         height: width
         name: chip.dauber
-        turnsImage: true
 
         SequentialAnimation on rotation {
             running: prize.visible
