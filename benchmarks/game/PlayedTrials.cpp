@@ -2,9 +2,9 @@
 #include "Trials.h"
 #include "app/GameInstance.h"
 #include "engine/core/FrameLoop.h"
-#include "game/meta/gallery/PictureData.h"
+#include "game/meta/gallery/GalleryController.h"
 #include "game/round/GameController.h"
-#include "game/shell/events/EventController.h"
+#include "game/shell/config/AppConfig.h"
 #include "game/shell/player/UserData.h"
 #include "playtest/Script.h"
 #include "playtest/hands/Failure.h"
@@ -12,7 +12,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <optional>
 #include <ranges>
 
 namespace Bench
@@ -345,27 +344,30 @@ void MeasureFrames(const Conditions& conditions)
         ListSlowest(frames);
 }
 
-/// Adds up the thumbnails that the gallery takes in, which it keeps for as long as the game runs.
-class ThumbnailsTaken : public Scoped
+/// The thumbnails that the gallery holds, which it keeps for as long as the game runs. It is told of some twice, when
+/// a screen and its own pass fetch one at once, and keeps one.
+struct Thumbnails
 {
-public:
-    ThumbnailsTaken()
+    int Count = 0;
+    qsizetype Bytes = 0;
+
+    static Thumbnails Held()
     {
-        App::EventController::AddListener(App::EventMessage::OnThumbnailLoaded, this, &ThumbnailsTaken::Add);
+        Thumbnails held;
+        const App::GalleryController* gallery = App::GalleryController::Instance();
+        for (int map = 1; gallery && map <= App::GalleryProgress::MAP_COUNT; ++map)
+        {
+            for (int picture = 1; picture <= App::AppConfig::GetGalleryImagesPerMapValue(); ++picture)
+            {
+                if (const QImage thumbnail = gallery->GetThumbnail(map, picture); !thumbnail.isNull())
+                {
+                    ++held.Count;
+                    held.Bytes += thumbnail.sizeInBytes();
+                }
+            }
+        }
+        return held;
     }
-
-    double Megabytes() const { return static_cast<double>(_bytes) / (1 << 20); }
-    int Count() const { return _count; }
-
-private:
-    void Add(const App::PictureData& data)
-    {
-        _bytes += data.picture.sizeInBytes();
-        ++_count;
-    }
-
-    qsizetype _bytes = 0;
-    int _count = 0;
 };
 
 /// A player who comes back each day, to play ten rounds on the next of the four maps and visit the house.
@@ -385,7 +387,7 @@ void MeasureGrowth(const Conditions& conditions)
 
     const int warmUp = conditions.Rounds / 10;
     double whenWarm = 0;
-    std::optional<ThumbnailsTaken> thumbnails;
+    Thumbnails thumbnailsWhenWarm;
     for (int round = 1; round <= conditions.Rounds; ++round)
     {
         const int map = (round - 1) / ROUNDS_A_DAY % MAPS + 1;
@@ -399,14 +401,15 @@ void MeasureGrowth(const Conditions& conditions)
         if (round == warmUp)
         {
             whenWarm = ResidentMegabytes();
-            thumbnails.emplace();
+            thumbnailsWhenWarm = Thumbnails::Held();
         }
         if (conditions.Verbose && round % warmUp == 0)
             fmt::print(stderr, "{:6.1f} MB after round {}, {} thumbnails more\n", ResidentMegabytes(), round,
-                       thumbnails ? thumbnails->Count() : 0);
+                       Thumbnails::Held().Count - thumbnailsWhenWarm.Count);
     }
     Report("rss_growth_mb", ResidentMegabytes() - whenWarm);
-    Report("rss_growth_thumbnails_mb", thumbnails->Megabytes());
+    Report("rss_growth_thumbnails_mb",
+           static_cast<double>(Thumbnails::Held().Bytes - thumbnailsWhenWarm.Bytes) / (1 << 20));
 }
 
 }
