@@ -21,6 +21,9 @@ class View : public Engine::Component
     Q_PROPERTY(float hideDuration MEMBER _hideDuration)
     /// Whether the view's opacity follows `presence`.
     Q_PROPERTY(bool fades MEMBER _fades)
+    /// Whether, fading in from nothing, it still shows nothing in the frame in which it began, so that the frame that
+    /// makes it is not also the one that paints it. Popups always do.
+    Q_PROPERTY(bool firstFrameEmpty MEMBER _firstFrameEmpty)
 
 public:
     explicit View(QQuickItem* parent = nullptr);
@@ -55,8 +58,6 @@ protected:
     bool childMouseEventFilter(QQuickItem* child, QEvent* event) override;
 
     bool _fades = true;
-    /// Whether, fading in from nothing, it still shows nothing in the frame in which it began, so that the frame that
-    /// makes it is not also the one that paints it.
     bool _firstFrameEmpty = false;
 
 private:

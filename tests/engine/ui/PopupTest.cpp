@@ -95,11 +95,16 @@ TEST_F(PopupQueue, ShowsNothingInTheFrameThatMakesItAndFadesInFromTheNext)
     FrameLoop::Step();
     EXPECT_NEAR(queued->opacity(), 1.0 / 60 / 0.25, 0.001);
 
-    // Any other view counts the frame in which it began, as before.
+    // Any other view counts the frame in which it began, as before, unless it asks to begin as a popup does.
     auto* view = Load<View>("View {}");
+    auto* asking = Load<View>("View { firstFrameEmpty: true }");
     view->Show();
+    asking->Show();
     FrameLoop::Step();
     EXPECT_NEAR(view->opacity(), 1.0 / 60 / 0.25, 0.001);
+    EXPECT_EQ(asking->opacity(), 0);
+    FrameLoop::Step();
+    EXPECT_NEAR(asking->opacity(), 1.0 / 60 / 0.25, 0.001);
 }
 
 TEST_F(PopupQueue, TurnsAViewRoundInMidTransition)

@@ -42,6 +42,8 @@ MainMenuController {
         anchors.fill: parent
         enabled: menu.interactable
         showDuration: 0.4
+        // Coming back, the menu refreshes its map in one frame and paints it in the next.
+        firstFrameEmpty: true
 
         MapsControllerUi { id: levelMap; anchors.fill: parent }
 

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace App
@@ -43,19 +45,39 @@ double JigsawPiece::Margin() const
     return std::min(mCell.width(), mCell.height()) * KNOB + 2;
 }
 
-QImage JigsawPiece::Render(QSize size, const QRectF& bounds) const
+JigsawPiece::Shape JigsawPiece::Form() const
 {
     const int column = mNumber % std::max(1, mColumns);
     const int row = mNumber / std::max(1, mColumns);
     const bool even = (row + column) % 2 == 0;
-    const double reach = (Margin() - 2) * (even ? 1 : -1);
+    const int out = even ? 1 : -1;
+    return {
+        .Even = even,
+        .Sides = {row > 0 ? out : 0, column < mColumns - 1 ? -out : 0, row < mRows - 1 ? out : 0,
+                  column > 0 ? -out : 0},
+    };
+}
+
+// Pieces of one shape look alike wherever they lie in the grid, so that they share an image.
+std::string JigsawPiece::CacheKey(QSize size, const QRectF& bounds) const
+{
+    const Shape form = Form();
+    return fmt::format("jigsaw {} {} {} {} {} {} {} {} {} {} {} {} {} {}", size.width(), size.height(), bounds.x(),
+                       bounds.y(), bounds.width(), bounds.height(), mCell.width(), mCell.height(), mColor.rgba(),
+                       form.Even, form.Sides[0], form.Sides[1], form.Sides[2], form.Sides[3]);
+}
+
+QImage JigsawPiece::Render(QSize size, const QRectF& bounds) const
+{
+    const Shape form = Form();
+    const double reach = Margin() - 2;
 
     const QRectF cell({Margin(), Margin()}, mCell);
     QPainterPath outline(cell.topLeft());
-    AddSide(outline, cell.topRight(), row > 0 ? reach : 0);
-    AddSide(outline, cell.bottomRight(), column < mColumns - 1 ? -reach : 0);
-    AddSide(outline, cell.bottomLeft(), row < mRows - 1 ? reach : 0);
-    AddSide(outline, cell.topLeft(), column > 0 ? -reach : 0);
+    AddSide(outline, cell.topRight(), form.Sides[0] * reach);
+    AddSide(outline, cell.bottomRight(), form.Sides[1] * reach);
+    AddSide(outline, cell.bottomLeft(), form.Sides[2] * reach);
+    AddSide(outline, cell.topLeft(), form.Sides[3] * reach);
     outline.closeSubpath();
 
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -66,7 +88,7 @@ QImage JigsawPiece::Render(QSize size, const QRectF& bounds) const
     painter.translate(bounds.topLeft());
     painter.scale(bounds.width() / width(), bounds.height() / height());
 
-    const QColor color = even ? mColor : mColor.darker(107);
+    const QColor color = form.Even ? mColor : mColor.darker(107);
     QLinearGradient face(cell.topLeft(), cell.bottomRight());
     face.setStops({{0, color.lighter(112)}, {1, color.darker(108)}});
     painter.fillPath(outline, face);

@@ -4,6 +4,8 @@
 
 #include <QColor>
 
+#include <array>
+
 namespace App
 {
 
@@ -33,8 +35,18 @@ signals:
 protected:
     QSizeF NaturalSize() const override { return size(); }
     QImage Render(QSize size, const QRectF& bounds) const override;
+    std::string CacheKey(QSize size, const QRectF& bounds) const override;
 
 private:
+    /// How each side goes, clockwise from the top: 1 with a knob, -1 with a hollow, 0 straight along the edge.
+    struct Shape
+    {
+        bool Even = false;
+        std::array<int, 4> Sides{};
+    };
+
+    Shape Form() const;
+
     int mColumns = 1;
     int mRows = 1;
     int mNumber = 0;
