@@ -88,4 +88,57 @@ TEST_F(Art, EveryPackagedPictureOpensUnderItsNameAndShows)
     EXPECT_GT(count, 300);
 }
 
+/// The largest difference in any channel between two images of one size.
+int LargestDifference(const QImage& one, const QImage& other)
+{
+    int largest = 0;
+    for (int y = 0; y < one.height(); ++y)
+    {
+        for (int x = 0; x < one.width(); ++x)
+        {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+        }
+    }
+    return largest;
+}
+
+TEST_F(Art, ADrawingMarkedMirroredPaintsAsItWouldWhole)
+{
+    const auto folder = QString::fromStdString(Engine::Folders::Packaged() / "art");
+    QDirIterator drawings(folder, {"*.svg"}, QDir::Files, QDirIterator::Subdirectories);
+    int mirrored = 0;
+    while (drawings.hasNext())
+    {
+        const QString file = drawings.next();
+        QFile source(file);
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        if (!source.readAll().contains("data-mirrored=\"true\""))
+            continue;
+        ++mirrored;
+        const QString relative = QDir(folder).relativeFilePath(file);
+        ShownArt art;
+        art.SetName(relative.left(relative.lastIndexOf('.')));
+        // Even and odd, and wider than the picture so that it lies in the middle.
+        for (const QSize size : {QSize(96, 96), QSize(131, 77)})
+        {
+            SCOPED_TRACE(relative.toStdString() + " " + std::to_string(size.width()));
+            const QRectF bounds((size.width() - size.height()) / 2.0, 0, size.height(), size.height());
+            QImage whole(size, QImage::Format_ARGB32_Premultiplied);
+            whole.fill(Qt::transparent);
+            QPainter painter(&whole);
+            QSvgRenderer(file).render(&painter, bounds);
+            painter.end();
+
+            const QImage quick = art.Render(size, bounds);
+            ASSERT_EQ(quick.size(), size);
+            EXPECT_GT(Covered(quick), 0.05);
+            EXPECT_LE(LargestDifference(quick.convertToFormat(whole.format()), whole), 2);
+        }
+    }
+    EXPECT_GT(mirrored, 0);
+}
+
 }
