@@ -148,8 +148,9 @@ const Art::Source& SourceOf(const QString& name)
 
 QImage Rasterise(const Art::Source& source, QSize size, const QRectF& bounds, QColor tint)
 {
-    // The picture lies centred on the image, so of a mirrored drawing the top left quarter holds all there is to paint.
-    const bool mirrored = source.Mirrored();
+    // Of a mirrored drawing that lies centred on the image, as every fit places it, the top left quarter holds all
+    // there is to paint.
+    const bool mirrored = source.Mirrored() && bounds.center() == QRectF(QPointF(), size).center();
     QImage image(mirrored ? QSize((size.width() + 1) / 2, (size.height() + 1) / 2) : size,
                  QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

@@ -107,6 +107,23 @@ int LargestDifference(const QImage& one, const QImage& other)
 
 TEST_F(Art, ADrawingMarkedMirroredPaintsAsItWouldWhole)
 {
+    // Where each fit puts the picture, even and odd, and where none does.
+    const struct
+    {
+        const char* Layout;
+        QSize Size;
+        QRectF Bounds;
+        QColor Tint = Qt::transparent;
+    } cases[] = {
+        {"contained", {96, 96}, {0, 0, 96, 96}},
+        {"stretched", {131, 77}, {0, 0, 131, 77}},
+        {"covering, cut off above and below", {131, 77}, {0, -27, 131, 131}},
+        {"covering, cut off at the sides", {76, 95}, {-9.5, 0, 95, 95}},
+        {"narrower than the image", {131, 77}, {27, 0, 77, 77}},
+        {"tinted", {65, 65}, {0, 0, 65, 65}, QColor(40, 90, 200, 160)},
+        {"off the centre", {131, 77}, {0, 0, 77, 77}},
+    };
+
     const auto folder = QString::fromStdString(Engine::Folders::Packaged() / "art");
     QDirIterator drawings(folder, {"*.svg"}, QDir::Files, QDirIterator::Subdirectories);
     int mirrored = 0;
@@ -115,26 +132,29 @@ TEST_F(Art, ADrawingMarkedMirroredPaintsAsItWouldWhole)
         const QString file = drawings.next();
         QFile source(file);
         ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-        if (!source.readAll().contains("data-mirrored=\"true\""))
+        // However the mark is written.
+        if (!source.readAll().contains("data-mirrored"))
             continue;
         ++mirrored;
         const QString relative = QDir(folder).relativeFilePath(file);
         ShownArt art;
         art.SetName(relative.left(relative.lastIndexOf('.')));
-        // Even and odd, and wider than the picture so that it lies in the middle.
-        for (const QSize size : {QSize(96, 96), QSize(131, 77)})
+        for (const auto& paint : cases)
         {
-            SCOPED_TRACE(relative.toStdString() + " " + std::to_string(size.width()));
-            const QRectF bounds((size.width() - size.height()) / 2.0, 0, size.height(), size.height());
-            QImage whole(size, QImage::Format_ARGB32_Premultiplied);
+            SCOPED_TRACE(relative.toStdString() + ", " + paint.Layout);
+            QImage whole(paint.Size, QImage::Format_ARGB32_Premultiplied);
             whole.fill(Qt::transparent);
             QPainter painter(&whole);
-            QSvgRenderer(file).render(&painter, bounds);
+            QSvgRenderer(file).render(&painter, paint.Bounds);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+            painter.fillRect(whole.rect(), paint.Tint);
             painter.end();
 
-            const QImage quick = art.Render(size, bounds);
-            ASSERT_EQ(quick.size(), size);
+            art.setProperty("tint", paint.Tint);
+            const QImage quick = art.Render(paint.Size, paint.Bounds);
+            ASSERT_EQ(quick.size(), paint.Size);
             EXPECT_GT(Covered(quick), 0.05);
+            // Painted whole, it is itself only as symmetric as this.
             EXPECT_LE(LargestDifference(quick.convertToFormat(whole.format()), whole), 2);
         }
     }
