@@ -96,7 +96,7 @@ public:
 
     QSize Size() const { return _size; }
     /// Whether the drawing is the same mirrored left to right and top to bottom, about its centre.
-    bool Mirrored() const { return _mirrored; }
+    bool IsMirrored() const { return _mirrored; }
 
     /// May be called from any thread.
     void Paint(QPainter& painter, const QRectF& bounds) const
@@ -150,19 +150,21 @@ QImage Rasterise(const Art::Source& source, QSize size, const QRectF& bounds, QC
 {
     // Of a mirrored drawing that lies centred on the image, as every fit places it, the top left quarter holds all
     // there is to paint.
-    const bool mirrored = source.Mirrored() && bounds.center() == QRectF(QPointF(), size).center();
+    const bool mirrored = source.IsMirrored() && bounds.center() == QRectF(QPointF(), size).center();
     QImage image(mirrored ? QSize((size.width() + 1) / 2, (size.height() + 1) / 2) : size,
                  QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QImage canvas = Images::Canvas(image);
-    QPainter painter(&canvas);
-    source.Paint(painter, bounds);
-    if (tint.alpha() > 0)
+    // Over before the quarter is unfolded, which lets go of the pixels that the canvas paints on.
     {
-        painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-        painter.fillRect(image.rect(), tint);
+        QImage canvas = Images::Canvas(image);
+        QPainter painter(&canvas);
+        source.Paint(painter, bounds);
+        if (tint.alpha() > 0)
+        {
+            painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+            painter.fillRect(image.rect(), tint);
+        }
     }
-    painter.end();
     if (mirrored)
         image = Unfolded(image, size);
 
