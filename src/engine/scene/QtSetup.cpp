@@ -36,9 +36,8 @@ void SetUpQt()
     // Images come and go in many sizes. Left to itself, the allocator raises the size from which it maps blocks each
     // time that it frees a mapped one, so that images end up in the heap, which grows from the gaps between them.
     mallopt(M_MMAP_THRESHOLD, MMAPPED_BYTES);
-    // Images are painted on workers and freed on the main thread. With a heap for each thread, what that leaves in the
-    // workers' heaps is seldom given back, which cost several megabytes.
-    mallopt(M_ARENA_MAX, 1);
+    // The threads that paint side by side keep a heap each. Sharing one, they queued for it and painted a third slower,
+    // while the session grew no less.
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     // The game steps on a timer of its own, and its step is what asks for a new picture. Left to itself, the platform

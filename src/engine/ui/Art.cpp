@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QQmlInfo>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include <fmt/format.h>
 
@@ -33,6 +34,33 @@ QImage ReadScaled(const QString& file, QSize size)
     if (reader.format() == "jpeg")
         reader.setScaledSize(size);
     return reader.read().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+/// A drawing says that it is the same mirrored both ways with `data-mirrored="true"` on its root, so that only a
+/// quarter of it need be painted.
+bool IsMarkedMirrored(const QString& drawingFile)
+{
+    QFile file(drawingFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader reader(&file);
+    return reader.readNextStartElement() && reader.attributes().value("data-mirrored") == u"true";
+}
+
+/// The whole of a drawing that is the same mirrored both ways, from its top left quarter, which holds the middle row
+/// and column of an odd size.
+QImage Unfolded(const QImage& quarter, QSize size)
+{
+    QImage image(size, quarter.format());
+    const int half = quarter.width();
+    for (int y = 0; y < size.height(); ++y)
+    {
+        const auto* from = reinterpret_cast<const QRgb*>(quarter.constScanLine(std::min(y, size.height() - 1 - y)));
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::copy_n(from, half, row);
+        std::reverse_copy(from, from + size.width() - half, row + half);
+    }
+    return image;
 }
 
 bool IsOpaque(const QImage& image)
@@ -63,9 +91,12 @@ public:
         _drawingFile = stem + ".svg";
         _idle.push_back(std::make_unique<QSvgRenderer>(_drawingFile));
         _size = _idle.back()->defaultSize();
+        _mirrored = IsMarkedMirrored(_drawingFile);
     }
 
     QSize Size() const { return _size; }
+    /// Whether the drawing is the same mirrored left to right and top to bottom, about its centre.
+    bool IsMirrored() const { return _mirrored; }
 
     /// May be called from any thread.
     void Paint(QPainter& painter, const QRectF& bounds) const
@@ -99,6 +130,7 @@ private:
     QString _pictureFile;
     QString _drawingFile;
     QSize _size;
+    bool _mirrored = false;
     mutable std::mutex _lock;
     mutable std::vector<std::unique_ptr<QSvgRenderer>> _idle;
 };
@@ -116,17 +148,25 @@ const Art::Source& SourceOf(const QString& name)
 
 QImage Rasterise(const Art::Source& source, QSize size, const QRectF& bounds, QColor tint)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    // Of a mirrored drawing that lies centred on the image, as every fit places it, the top left quarter holds all
+    // there is to paint.
+    const bool mirrored = source.IsMirrored() && bounds.center() == QRectF(QPointF(), size).center();
+    QImage image(mirrored ? QSize((size.width() + 1) / 2, (size.height() + 1) / 2) : size,
+                 QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QImage canvas = Images::Canvas(image);
-    QPainter painter(&canvas);
-    source.Paint(painter, bounds);
-    if (tint.alpha() > 0)
+    // Over before the quarter is unfolded, which lets go of the pixels that the canvas paints on.
     {
-        painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-        painter.fillRect(image.rect(), tint);
+        QImage canvas = Images::Canvas(image);
+        QPainter painter(&canvas);
+        source.Paint(painter, bounds);
+        if (tint.alpha() > 0)
+        {
+            painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+            painter.fillRect(image.rect(), tint);
+        }
     }
-    painter.end();
+    if (mirrored)
+        image = Unfolded(image, size);
 
     // The renderer draws nothing that lies behind an image without an alpha channel.
     if (IsOpaque(image))

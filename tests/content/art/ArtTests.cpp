@@ -88,4 +88,77 @@ TEST_F(Art, EveryPackagedPictureOpensUnderItsNameAndShows)
     EXPECT_GT(count, 300);
 }
 
+/// The largest difference in any channel between two images of one size.
+int LargestDifference(const QImage& one, const QImage& other)
+{
+    int largest = 0;
+    for (int y = 0; y < one.height(); ++y)
+    {
+        for (int x = 0; x < one.width(); ++x)
+        {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+        }
+    }
+    return largest;
+}
+
+TEST_F(Art, ADrawingMarkedMirroredPaintsAsItWouldWhole)
+{
+    // Where each fit puts the picture, even and odd, and where none does.
+    const struct
+    {
+        const char* Layout;
+        QSize Size;
+        QRectF Bounds;
+        QColor Tint = Qt::transparent;
+    } cases[] = {
+        {"contained", {96, 96}, {0, 0, 96, 96}},
+        {"stretched", {131, 77}, {0, 0, 131, 77}},
+        {"covering, cut off above and below", {131, 77}, {0, -27, 131, 131}},
+        {"covering, cut off at the sides", {76, 95}, {-9.5, 0, 95, 95}},
+        {"narrower than the image", {131, 77}, {27, 0, 77, 77}},
+        {"tinted", {65, 65}, {0, 0, 65, 65}, QColor(40, 90, 200, 160)},
+        {"off the centre", {131, 77}, {0, 0, 77, 77}},
+    };
+
+    const auto folder = QString::fromStdString(Engine::Folders::Packaged() / "art");
+    QDirIterator drawings(folder, {"*.svg"}, QDir::Files, QDirIterator::Subdirectories);
+    int mirrored = 0;
+    while (drawings.hasNext())
+    {
+        const QString file = drawings.next();
+        QFile source(file);
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        // However the mark is written.
+        if (!source.readAll().contains("data-mirrored"))
+            continue;
+        ++mirrored;
+        const QString relative = QDir(folder).relativeFilePath(file);
+        ShownArt art;
+        art.SetName(relative.left(relative.lastIndexOf('.')));
+        for (const auto& paint : cases)
+        {
+            SCOPED_TRACE(relative.toStdString() + ", " + paint.Layout);
+            QImage whole(paint.Size, QImage::Format_ARGB32_Premultiplied);
+            whole.fill(Qt::transparent);
+            QPainter painter(&whole);
+            QSvgRenderer(file).render(&painter, paint.Bounds);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+            painter.fillRect(whole.rect(), paint.Tint);
+            painter.end();
+
+            art.setProperty("tint", paint.Tint);
+            const QImage quick = art.Render(paint.Size, paint.Bounds);
+            ASSERT_EQ(quick.size(), paint.Size);
+            EXPECT_GT(Covered(quick), 0.05);
+            // Painted whole, it is itself only as symmetric as this.
+            EXPECT_LE(LargestDifference(quick.convertToFormat(whole.format()), whole), 2);
+        }
+    }
+    EXPECT_GT(mirrored, 0);
+}
+
 }
