@@ -33,11 +33,12 @@ void SetUpQt()
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
         Console::Write(ChannelOf(type, text), text.toStdString());
     });
+    // Each thread has a heap of its own, as the allocator gives it, so the workers that paint side by side do not queue
+    // for one: sharing one, they took a third longer over the same screens. A heap keeps the smaller blocks freed in it
+    // for its own thread to use again; with a heap each, a long session peaks about 5 MB higher, and grows no faster.
     // Images come and go in many sizes. Left to itself, the allocator raises the size from which it maps blocks each
-    // time that it frees a mapped one, so that images end up in the heap, which grows from the gaps between them.
+    // time that it frees a mapped one, so that images end up in the heaps, which grow from the gaps between them.
     mallopt(M_MMAP_THRESHOLD, MMAPPED_BYTES);
-    // The threads that paint side by side keep a heap each. Sharing one, they queued for it and painted a third slower,
-    // while the session grew no less.
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     // The game steps on a timer of its own, and its step is what asks for a new picture. Left to itself, the platform
