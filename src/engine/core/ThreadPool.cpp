@@ -21,7 +21,6 @@ namespace
 {
 
 constexpr std::size_t MAX_THREADS = 32;
-constexpr std::size_t MAX_FOR_EACH_WORKERS = 7;
 
 /// Workers that join the calling thread in `ForEach`: with it, as many threads as the processor has cores, up to eight,
 /// and never fewer than two, also where the number of cores is one or unknown (0). The calling thread takes jobs too,
@@ -29,7 +28,7 @@ constexpr std::size_t MAX_FOR_EACH_WORKERS = 7;
 std::size_t ForEachWorkers()
 {
     static const std::size_t workers =
-        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, MAX_FOR_EACH_WORKERS + 1) - 1;
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, ThreadPool::MOST_SIDE_BY_SIDE) - 1;
     return workers;
 }
 

@@ -50,6 +50,9 @@ public:
         return task;
     }
 
+    /// The most threads that run the jobs of one `ForEach`, the calling thread among them.
+    static constexpr std::size_t MOST_SIDE_BY_SIDE = 8;
+
     /// Calls `job(0)` to `job(count - 1)` side by side, with the calling thread lending a hand, and returns when all
     /// have ended. Gives the errors that they threw, in index order.
     static std::vector<std::exception_ptr> ForEach(std::size_t count, const std::function<void(std::size_t)>& job);

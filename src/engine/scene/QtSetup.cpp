@@ -1,6 +1,7 @@
 #include "engine/scene/QtSetup.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/ThreadPool.h"
 
 #include <QQuickWindow>
 
@@ -33,12 +34,14 @@ void SetUpQt()
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
         Console::Write(ChannelOf(type, text), text.toStdString());
     });
-    // Each thread has a heap of its own, as the allocator gives it, so the workers that paint side by side do not queue
-    // for one: sharing one, they took a third longer over the same screens. A heap keeps the smaller blocks freed in it
-    // for its own thread to use again; with a heap each, a long session peaks about 5 MB higher, and grows no faster.
     // Images come and go in many sizes. Left to itself, the allocator raises the size from which it maps blocks each
     // time that it frees a mapped one, so that images end up in the heaps, which grow from the gaps between them.
     mallopt(M_MMAP_THRESHOLD, MMAPPED_BYTES);
+    // The threads that paint side by side have a heap each, so that they do not queue for one: sharing one, they took a
+    // third longer over the same screens. A heap keeps the smaller blocks freed in it for its own threads to use again;
+    // with a heap each, a long session peaks about 5 MB higher, and grows no faster. Threads beyond those share the
+    // heaps, so that however many the pool starts, as many heaps hold memory as paint at once.
+    mallopt(M_ARENA_MAX, int(ThreadPool::MOST_SIDE_BY_SIDE));
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     // The game steps on a timer of its own, and its step is what asks for a new picture. Left to itself, the platform
