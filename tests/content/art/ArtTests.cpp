@@ -1,3 +1,4 @@
+#include "PixelPairs.h"
 #include "engine/storage/Folders.h"
 #include "engine/ui/Art.h"
 #include "support/SceneTest.h"
@@ -92,16 +93,10 @@ TEST_F(Art, EveryPackagedPictureOpensUnderItsNameAndShows)
 int LargestDifference(const QImage& one, const QImage& other)
 {
     int largest = 0;
-    for (int y = 0; y < one.height(); ++y)
-    {
-        for (int x = 0; x < one.width(); ++x)
-        {
-            const QRgb a = one.pixel(x, y);
-            const QRgb b = other.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
-        }
-    }
+    Testing::ForEachPixelPair(one, other, [&](QRgb a, QRgb b) {
+        largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                            std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+    });
     return largest;
 }
 

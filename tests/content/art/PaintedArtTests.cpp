@@ -1,3 +1,4 @@
+#include "PixelPairs.h"
 #include "engine/storage/Folders.h"
 #include "support/SceneTest.h"
 
@@ -22,16 +23,9 @@ QString ArtFile(const QString& name)
 double Difference(const QImage& left, const QImage& right)
 {
     int differing = 0;
-    for (int y = 0; y < left.height(); ++y)
-    {
-        for (int x = 0; x < left.width(); ++x)
-        {
-            const QRgb a = left.pixel(x, y);
-            const QRgb b = right.pixel(x, y);
-            differing +=
-                std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 90;
-        }
-    }
+    Testing::ForEachPixelPair(left, right, [&](QRgb a, QRgb b) {
+        differing += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 90;
+    });
     return static_cast<double>(differing) / (left.width() * left.height());
 }
 
