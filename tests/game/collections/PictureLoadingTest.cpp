@@ -70,7 +70,7 @@ TEST_F(PictureLoading, OnlyTheLatestTwoStayInMemoryAndAPlainLoadKeepsOnlyTheThum
     EXPECT_TRUE(FileExists(CacheFile("3_7tn.jpg")));
 }
 
-TEST_F(PictureLoading, AThumbnailIsHeldAtTwoBytesAPixelWithItsColoursToTheirNearestStep)
+TEST_F(PictureLoading, AThumbnailIsHeldAtTwoBytesAPixelWithinAStepOfEachColour)
 {
     QImage drawn(ImageLoader::THUMBNAIL_SIZE, QImage::Format_RGB32);
     drawn.fill(QColor(40, 120, 200));
