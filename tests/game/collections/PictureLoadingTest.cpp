@@ -4,6 +4,8 @@
 #include "game/meta/gallery/ImageLoader.h"
 #include "support/FullDisk.h"
 
+#include <cstdlib>
+
 namespace
 {
 
@@ -68,7 +70,7 @@ TEST_F(PictureLoading, OnlyTheLatestTwoStayInMemoryAndAPlainLoadKeepsOnlyTheThum
     EXPECT_TRUE(FileExists(CacheFile("3_7tn.jpg")));
 }
 
-TEST_F(PictureLoading, AThumbnailIsHeldAtThreeBytesAPixelWithItsColours)
+TEST_F(PictureLoading, AThumbnailIsHeldAtTwoBytesAPixelWithinAStepOfEachColour)
 {
     QImage drawn(ImageLoader::THUMBNAIL_SIZE, QImage::Format_RGB32);
     drawn.fill(QColor(40, 120, 200));
@@ -79,9 +81,16 @@ TEST_F(PictureLoading, AThumbnailIsHeldAtThreeBytesAPixelWithItsColours)
     Gallery().ForceLoadThumbnail(3, 2);
     session.WaitUntil([] { return !Gallery().GetThumbnail(3, 2).isNull(); }, "the thumbnail");
     const QImage held = Gallery().GetThumbnail(3, 2);
-    EXPECT_EQ(held.format(), QImage::Format_RGB888);
-    EXPECT_EQ(held.bytesPerLine(), 3 * 256);
-    EXPECT_EQ(held.convertToFormat(QImage::Format_RGB32), drawn);
+    EXPECT_EQ(held.format(), QImage::Format_RGB16);
+    EXPECT_EQ(held.bytesPerLine(), 2 * 256);
+    // Five bits for red and blue, six for green.
+    const auto near = [](QColor seen, QColor meant) {
+        return std::abs(seen.red() - meant.red()) < 8 && std::abs(seen.green() - meant.green()) < 4 &&
+               std::abs(seen.blue() - meant.blue()) < 8;
+    };
+    EXPECT_TRUE(near(held.pixelColor(7, 9), QColor(250, 3, 90))) << held.pixelColor(7, 9).name().toStdString();
+    EXPECT_TRUE(near(held.pixelColor(8, 9), QColor(40, 120, 200))) << held.pixelColor(8, 9).name().toStdString();
+    EXPECT_TRUE(near(held.pixelColor(255, 255), QColor(40, 120, 200)));
 }
 
 TEST_F(PictureLoading, BadAnswersFailAndLeaveNothingInTheCache)

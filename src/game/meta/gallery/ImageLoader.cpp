@@ -224,8 +224,9 @@ Task<> ImageLoader::ReadThumbnailFromFile()
         co_return Log("Превью {0}_{1} в кеше нет!");
 
     Log("Загружаю превью {0}_{1} из кеша...");
-    // Every thumbnail that arrives is kept for as long as the game runs, so without the byte it does not need.
-    const QImage thumbnail = co_await ReadPicture(ThumbnailFile(), QImage::Format_RGB888);
+    // Every thumbnail that arrives is kept for as long as the game runs, so in two bytes a pixel, not four: drawn at
+    // the size of a tile in the gallery's row, the colours that it loses do not show.
+    const QImage thumbnail = co_await ReadPicture(ThumbnailFile(), QImage::Format_RGB16);
     if (thumbnail.isNull())
     {
         Console::Error(Format("Try/Catch => {0}", ThumbnailFile().string() + " holds no picture"));
