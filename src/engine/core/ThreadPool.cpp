@@ -86,9 +86,9 @@ namespace
 
 thread_local WorkerPool* ownPool = nullptr;
 
-/// Posted jobs may block, so their pool grows far. `ForEach` paints, and each thread that paints keeps its own
-/// caches for good (Qt keeps fonts for each thread that draws text): its helpers are a pool of their own, as many as
-/// it ever uses, so that painting stays on those few threads.
+/// Posted jobs may block, so their pool grows far, and its threads never end. Qt keeps fonts for each thread that draws
+/// text for as long as the thread lives, so `ForEach`, which paints, has a pool of its own, no larger than one call
+/// uses.
 struct Pools
 {
     WorkerPool posted{MAX_THREADS};
@@ -166,6 +166,8 @@ std::vector<std::exception_ptr> ThreadPool::ForEach(std::size_t count, const std
     return errors;
 }
 
+// The pools are read one after the other: a helper takes an index only while the thread that called `ForEach` waits,
+// and a worker that waits is busy.
 bool ThreadPool::IsIdle()
 {
     Pools& pools = ThePools();

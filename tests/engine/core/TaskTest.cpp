@@ -180,7 +180,7 @@ TEST(ThreadPool, ForEachHasHelpersOfItsOwnHoweverManyPostedJobsBlock)
     for (int job = 0; job < BLOCKING; ++job)
         ThreadPool::Post([&] { release.wait(); });
 
-    // Both halves end only if they run side by side, and so only if a helper came.
+    // The two jobs meet only if they run side by side, and so only if a helper came.
     std::atomic<int> arrived = 0;
     std::atomic<bool> met = true;
     const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(10);
