@@ -32,10 +32,46 @@ std::size_t ForEachWorkers()
     return workers;
 }
 
-thread_local bool isWorker = false;
+}
 
-struct Pool
+/// A queue of jobs and the threads that take them, up to `most`: one is added whenever all are busy.
+struct WorkerPool
 {
+    explicit WorkerPool(std::size_t most) : most(most) {}
+
+    void Post(std::function<void()> job)
+    {
+        const std::scoped_lock lock(mutex);
+        if (closed)
+            return;
+        jobs.push_back(std::move(job));
+        if (threads.size() < std::min(busy + jobs.size(), most))
+            threads.emplace_back(&WorkerPool::Work, this);
+        wake.notify_one();
+    }
+
+    bool IsIdle()
+    {
+        const std::scoped_lock lock(mutex);
+        return jobs.empty() && busy == paused;
+    }
+
+    void ShutDown()
+    {
+        std::vector<std::thread> leaving;
+        {
+            const std::scoped_lock lock(mutex);
+            closed = true;
+            leaving.swap(threads);
+        }
+        wake.notify_all();
+        for (std::thread& thread : leaving)
+            thread.join();
+    }
+
+    void Work();
+
+    const std::size_t most;
     std::mutex mutex;
     std::condition_variable wake;
     std::deque<std::function<void()>> jobs;
@@ -43,49 +79,56 @@ struct Pool
     std::size_t busy = 0;
     std::size_t paused = 0;
     bool closed = false;
-
-    void Work()
-    {
-        isWorker = true;
-        std::unique_lock lock(mutex);
-        while (true)
-        {
-            wake.wait(lock, [this] { return closed || !jobs.empty(); });
-            if (jobs.empty())
-                return;
-            auto job = std::move(jobs.front());
-            jobs.pop_front();
-            ++busy;
-            lock.unlock();
-            RunGuarded(std::exchange(job, nullptr));
-            lock.lock();
-            --busy;
-        }
-    }
 };
 
-Pool& ThePool()
+namespace
 {
-    static Immortal<Pool> pool;
+
+thread_local WorkerPool* ownPool = nullptr;
+
+/// Posted jobs may block, so their pool grows far, and its threads never end. Qt keeps fonts for each thread that draws
+/// text for as long as the thread lives, so `ForEach`, which paints, has a pool of its own, no larger than one call
+/// uses.
+struct Pools
+{
+    WorkerPool posted{MAX_THREADS};
+    WorkerPool helpers{ForEachWorkers()};
+};
+
+Pools& ThePools()
+{
+    static Immortal<Pools> pools;
     [[maybe_unused]] static const int joinAtExit = std::atexit([] {
         MainThread::Close();
         ThreadPool::ShutDown();
     });
-    return *pool;
+    return *pools;
 }
 
+}
+
+void WorkerPool::Work()
+{
+    ownPool = this;
+    std::unique_lock lock(mutex);
+    while (true)
+    {
+        wake.wait(lock, [this] { return closed || !jobs.empty(); });
+        if (jobs.empty())
+            return;
+        auto job = std::move(jobs.front());
+        jobs.pop_front();
+        ++busy;
+        lock.unlock();
+        RunGuarded(std::exchange(job, nullptr));
+        lock.lock();
+        --busy;
+    }
 }
 
 void ThreadPool::Post(std::function<void()> job)
 {
-    Pool& pool = ThePool();
-    const std::scoped_lock lock(pool.mutex);
-    if (pool.closed)
-        return;
-    pool.jobs.push_back(std::move(job));
-    if (pool.threads.size() < std::min(pool.busy + pool.jobs.size(), MAX_THREADS))
-        pool.threads.emplace_back(&Pool::Work, &pool);
-    pool.wake.notify_one();
+    ThePools().posted.Post(std::move(job));
 }
 
 std::vector<std::exception_ptr> ThreadPool::ForEach(std::size_t count, const std::function<void(std::size_t)>& job)
@@ -115,7 +158,7 @@ std::vector<std::exception_ptr> ThreadPool::ForEach(std::size_t count, const std
         }
     };
     for (std::size_t worker = 1; worker < count && worker <= ForEachWorkers(); ++worker)
-        Post(work);
+        ThePools().helpers.Post(work);
     work();
     progress->remaining.wait();
 
@@ -123,37 +166,35 @@ std::vector<std::exception_ptr> ThreadPool::ForEach(std::size_t count, const std
     return errors;
 }
 
+// The pools are read one after the other: a helper takes an index only while the thread that called `ForEach` waits,
+// and a worker that waits is busy.
 bool ThreadPool::IsIdle()
 {
-    Pool& pool = ThePool();
-    const std::scoped_lock lock(pool.mutex);
-    return pool.jobs.empty() && pool.busy == pool.paused;
+    Pools& pools = ThePools();
+    return pools.posted.IsIdle() && pools.helpers.IsIdle();
 }
 
 void ThreadPool::ShutDown()
 {
-    Pool& pool = ThePool();
-    std::vector<std::thread> threads;
-    {
-        const std::scoped_lock lock(pool.mutex);
-        pool.closed = true;
-        threads.swap(pool.threads);
-    }
-    pool.wake.notify_all();
-    for (std::thread& thread : threads)
-        thread.join();
+    Pools& pools = ThePools();
+    pools.posted.ShutDown();
+    pools.helpers.ShutDown();
 }
 
-WorkerPause::WorkerPause() : _onWorker(isWorker)
+WorkerPause::WorkerPause() : _pool(ownPool)
 {
-    const std::scoped_lock lock(ThePool().mutex);
-    ThePool().paused += _onWorker;
+    if (!_pool)
+        return;
+    const std::scoped_lock lock(_pool->mutex);
+    ++_pool->paused;
 }
 
 WorkerPause::~WorkerPause()
 {
-    const std::scoped_lock lock(ThePool().mutex);
-    ThePool().paused -= _onWorker;
+    if (!_pool)
+        return;
+    const std::scoped_lock lock(_pool->mutex);
+    --_pool->paused;
 }
 
 }

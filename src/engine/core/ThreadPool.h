@@ -12,7 +12,8 @@
 namespace Engine
 {
 
-/// The engine's worker threads. The pool grows when all its threads are busy, so a job may block.
+/// The engine's worker threads. The pool for posted jobs grows when all its threads are busy, so such a job may block.
+/// `ForEach` has a few helpers of its own instead, so that what it paints is painted on those threads alone.
 class ThreadPool
 {
 public:
@@ -54,7 +55,8 @@ public:
     static constexpr std::size_t MOST_SIDE_BY_SIDE = 8;
 
     /// Calls `job(0)` to `job(count - 1)` side by side, with the calling thread lending a hand, and returns when all
-    /// have ended. Gives the errors that they threw, in index order.
+    /// have ended. Gives the errors that they threw, in index order. All calls share the helpers, so a job that blocks
+    /// leaves the others less help; each calling thread still ends what no helper takes.
     static std::vector<std::exception_ptr> ForEach(std::size_t count, const std::function<void(std::size_t)>& job);
 
     /// Whether no job is queued or running.

@@ -3,9 +3,11 @@
 namespace Engine
 {
 
+struct WorkerPool;
+
 /// While it lives, the job that made it does not count as running for `ThreadPool::IsIdle`: it waits for the next
-/// frame, so a frame that waited for it would wait in vain. Any thread may destroy it. Outside the pool it does
-/// nothing.
+/// frame, so a frame that waited for it would wait in vain. Any thread may destroy it. On a thread that is no worker it
+/// does nothing.
 class WorkerPause
 {
 public:
@@ -15,7 +17,7 @@ public:
     ~WorkerPause();
 
 private:
-    bool _onWorker;
+    WorkerPool* _pool;
 };
 
 }

@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 
 #include <latch>
+#include <mutex>
+#include <set>
 #include <thread>
 
 using namespace Engine;
@@ -168,6 +170,44 @@ TEST(ThreadPool, BringsResultsAndErrorsBackToTheMainThread)
     });
     EXPECT_EQ(sum, 4950u);
     EXPECT_EQ(errors.size(), 2u);
+}
+
+TEST(ThreadPool, ForEachHasHelpersOfItsOwnHoweverManyPostedJobsBlock)
+{
+    // More than the pool grows to for posted jobs, so that all of its threads are taken.
+    constexpr int BLOCKING = 40;
+    std::latch release(1);
+    for (int job = 0; job < BLOCKING; ++job)
+        ThreadPool::Post([&] { release.wait(); });
+
+    // The two jobs meet only if they run side by side, and so only if a helper came.
+    std::atomic<int> arrived = 0;
+    std::atomic<bool> met = true;
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    ThreadPool::ForEach(2, [&](std::size_t) {
+        for (++arrived; arrived < 2;)
+        {
+            if (std::chrono::steady_clock::now() > patience)
+            {
+                met = false;
+                return;
+            }
+            std::this_thread::yield();
+        }
+    });
+    EXPECT_TRUE(met);
+
+    // Once the posted jobs are over, their idle threads take none of the helpers' share either.
+    release.count_down();
+    std::mutex mutex;
+    std::set<std::thread::id> painters;
+    for (int round = 0; round < 200; ++round)
+        ThreadPool::ForEach(ThreadPool::MOST_SIDE_BY_SIDE * 4, [&](std::size_t) {
+            const std::scoped_lock lock(mutex);
+            painters.insert(std::this_thread::get_id());
+        });
+    EXPECT_LE(painters.size(), ThreadPool::MOST_SIDE_BY_SIDE);
+    ThreadPool::ShutDown();
 }
 
 TEST(ThreadPool, ShuttingDownReleasesAWorkerThatWaitsForTheMainThread)
