@@ -20,7 +20,8 @@ namespace Engine
 namespace
 {
 
-constexpr std::size_t MAX_THREADS = 32;
+/// How far the pool for posted jobs grows, as they block.
+constexpr std::size_t MOST_POSTED_THREADS = 32;
 
 /// Workers that join the calling thread in `ForEach`: with it, as many threads as the processor has cores, up to eight,
 /// and never fewer than two, also where the number of cores is one or unknown (0). The calling thread takes jobs too,
@@ -91,7 +92,7 @@ thread_local WorkerPool* ownPool = nullptr;
 /// uses.
 struct Pools
 {
-    WorkerPool posted{MAX_THREADS};
+    WorkerPool posted{MOST_POSTED_THREADS};
     WorkerPool helpers{ForEachWorkers()};
 };
 
