@@ -63,6 +63,7 @@ public:
     void Refresh();
 
 signals:
+    /// Its image is to be made anew; `update()` alone shows the one it has, turned anew.
     void looksChanged();
     void turnChanged();
 
