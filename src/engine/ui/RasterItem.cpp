@@ -93,6 +93,7 @@ void RasterItem::itemChange(ItemChange change, const ItemChangeData& data)
     if (change == ItemSceneChange && !data.window)
     {
         _shown.reset();
+        _image = {};
         _turned.clear();
     }
     if (change == ItemSceneChange && data.window && !data.window->property(PAINTS_AHEAD).toBool())

@@ -113,13 +113,19 @@ TEST_F(RasterItems, AnItemLetsGoOfItsImageWhenHiddenOrTakenOffTheScreen)
     auto* shown = Load(R"(import Swatches; Item { Swatch { width: 300; height: 300; color: "#654321" } })");
     auto* taken = Load(R"(import Swatches; Swatch { x: 300; width: 300; height: 300; color: "#fedcba" })");
     Playtest::Screenshot();
+    const std::vector<std::pair<std::string, QImage>> images = {
+        {"swatch #654321 150 150", *Images::Find("swatch #654321 150 150")},
+        {"swatch #fedcba 150 150", *Images::Find("swatch #fedcba 150 150")}};
     shown->setVisible(false);
     taken->setParentItem(nullptr);
     Playtest::Screenshot();
     for (int filler = 0; filler < 40; ++filler)
         Images::Keep("filler " + std::to_string(filler), QImage(1000, 1000, QImage::Format_RGB32), 1h);
-    for (const char* key : {"swatch #654321 150 150", "swatch #fedcba 150 150"})
+    for (const auto& [key, image] : images)
+    {
         EXPECT_FALSE(Images::IsCached(key)) << key;
+        EXPECT_TRUE(image.isDetached()) << key << " is held elsewhere";
+    }
     delete taken;
 }
 
