@@ -215,6 +215,13 @@ TEST_F(RasterItems, ATurnedItemShowsWhatTurningTheItemWouldWithoutPaintingItsIma
     }
     EXPECT_EQ(differences(box(shot, 1), box(shot, 2)), 0) << "not back as it was";
     EXPECT_EQ(Swatch::Painted(QColor("#3366cc")), 1);
+
+    // A step that it showed before is turned anew from its new looks.
+    for (QQuickItem* swatch : turned->parentItem()->childItems())
+        swatch->setProperty("color", QColor("#cc6633"));
+    turned->setProperty("turn", 20);
+    shot = Playtest::Screenshot();
+    EXPECT_LT(differences(box(shot, 0), box(shot, 1)), 140 * 140 / 50) << "turned from its old looks";
 }
 
 #include "RasterItemTest.moc"
