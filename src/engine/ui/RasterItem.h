@@ -37,7 +37,8 @@ class RasterItem : public QQuickItem
     /// Degrees by which the picture is turned clockwise about its middle, to the nearest `TURN_STEP`: in place of
     /// `rotation` for one that keeps rocking. The software renderer turns a turned item's image anew in every frame,
     /// at several times the cost of copying it; this turns the image once for each step that it shows, keeps those
-    /// while its looks stay the same, and the renderer copies them.
+    /// while its looks stay the same, and the renderer copies them. Each step kept holds an image larger than its own:
+    /// it suits a small picture that rocks through a few degrees, not one that spins.
     Q_PROPERTY(double turn READ Turn WRITE SetTurn NOTIFY turnChanged)
 
 public:
