@@ -119,7 +119,10 @@ void RasterItem::SetTurn(double degrees)
     _turn = degrees;
     emit turnChanged();
     if (newStep)
+    {
+        _turnChanged = true;
         update();
+    }
 }
 
 void RasterItem::Refresh()
@@ -168,7 +171,8 @@ void RasterItem::Defer()
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
-    if (!std::exchange(_looksChanged, false) && old)
+    const bool turned = std::exchange(_turnChanged, false);
+    if (!std::exchange(_looksChanged, false) && turned && old)
         return Show(static_cast<QSGImageNode*>(old));
 
     // A hidden item lets go of its image, so that only the cache decides how long that stays in memory.
@@ -242,10 +246,7 @@ void RasterItem::PaintAhead(const QQuickWindow& window)
         item->_waiting = false;
         // Nothing else asks again for the image of one that was put off.
         if (std::exchange(item->_deferred, false))
-        {
-            item->_looksChanged = true;
             item->update();
-        }
         if (layout)
         {
             std::string key = item->CacheKey(layout->Pixels, layout->Bounds);

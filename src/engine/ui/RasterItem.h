@@ -64,7 +64,6 @@ public:
     void Refresh();
 
 signals:
-    /// Its image is to be made anew; `update()` alone shows the one it has, turned anew.
     void looksChanged();
     void turnChanged();
 
@@ -105,8 +104,9 @@ private:
     bool _waiting = false;
     /// Whether it has no image yet, since it was transparent when it needed one.
     bool _deferred = false;
-    /// Whether anything but its turn may have changed since it last made its node.
+    /// What has changed since it last made its node: when only its turn, it shows the same image turned anew.
     bool _looksChanged = true;
+    bool _turnChanged = false;
     double _turn = 0;
     std::unique_ptr<Images::Shown> _shown;
     /// The image on its node, unturned, and where that lies.
