@@ -16,7 +16,10 @@ namespace Engine
 namespace
 {
 
-constexpr int BUFFER_SAMPLES = 1024;
+/// About 46 ms of sound, within which an effect starts. The mixer's thread wakes once for each buffer, and waking costs
+/// more than decoding a short buffer's share of the music: this length takes about a third off what the music costs,
+/// against one half as long.
+constexpr int BUFFER_SAMPLES = 2048;
 constexpr int MUSIC_FADE_IN_MS = 600;
 /// Enough for a round's effects; the called numbers pass through without piling up.
 constexpr std::size_t MAX_CACHED_CLIPS = 32;

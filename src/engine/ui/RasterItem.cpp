@@ -4,11 +4,13 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/Images.h"
 
+#include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <unordered_set>
 #include <vector>
 
@@ -39,6 +41,29 @@ QRectF Centered(QSizeF size, QSizeF within)
     return {QPointF(within.width() - size.width(), within.height() - size.height()) / 2, size};
 }
 
+/// `image` turned clockwise about its middle, on an image larger by as much on each side as the turned picture needs,
+/// so that its middle stays on the same pixel.
+QImage Turned(const QImage& image, double degrees)
+{
+    const QRectF unturned(image.rect());
+    const QSizeF turned = QTransform().rotate(degrees).mapRect(unturned).size();
+    const auto margin = [](double from, double to) { return static_cast<int>(std::ceil((to - from) / 2 - 1e-6)); };
+    const QSize size =
+        image.size() + 2 * QSize(margin(unturned.width(), turned.width()), margin(unturned.height(), turned.height()));
+
+    QImage result(size, QImage::Format_ARGB32_Premultiplied);
+    result.fill(Qt::transparent);
+    QImage canvas = Images::Canvas(result);
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(QPointF(size.width(), size.height()) / 2);
+    painter.rotate(degrees);
+    painter.drawImage(unturned.translated(-unturned.center()), image, unturned);
+    painter.end();
+    result.setDevicePixelRatio(image.devicePixelRatio());
+    return result;
+}
+
 }
 
 RasterItem::RasterItem(QQuickItem* parent) : QQuickItem(parent)
@@ -66,7 +91,11 @@ void RasterItem::itemChange(ItemChange change, const ItemChangeData& data)
     QQuickItem::itemChange(change, data);
     // Off the screen, it no longer holds its image in memory.
     if (change == ItemSceneChange && !data.window)
+    {
         _shown.reset();
+        _image = {};
+        _turned.clear();
+    }
     if (change == ItemSceneChange && data.window && !data.window->property(PAINTS_AHEAD).toBool())
     {
         // Called on the thread that syncs the scene, while the main thread is held.
@@ -82,8 +111,24 @@ void RasterItem::itemChange(ItemChange change, const ItemChangeData& data)
         Refresh();
 }
 
+void RasterItem::SetTurn(double degrees)
+{
+    if (degrees == _turn)
+        return;
+    const bool newStep = std::lround(degrees / TURN_STEP) != std::lround(_turn / TURN_STEP);
+    _turn = degrees;
+    emit turnChanged();
+    if (newStep)
+    {
+        _turnChanged = true;
+        update();
+    }
+}
+
 void RasterItem::Refresh()
 {
+    _looksChanged = true;
+    _turned.clear();
     update();
     if (!std::exchange(_waiting, true))
         Waiting().push_back(this);
@@ -126,8 +171,13 @@ void RasterItem::Defer()
 
 QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
+    const bool turned = std::exchange(_turnChanged, false);
+    if (!std::exchange(_looksChanged, false) && turned && old)
+        return Show(static_cast<QSGImageNode*>(old));
+
     // A hidden item lets go of its image, so that only the cache decides how long that stays in memory.
     delete old;
+    _image = {};
     const std::optional<Layout> layout = Place();
     if (!layout || IsTransparent())
     {
@@ -144,12 +194,31 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         _shown.reset();
     else if (!_shown || _shown->Key() != key)
         _shown = std::make_unique<Images::Shown>(std::move(key), image);
+
+    _image = image;
+    _rect = layout->Rect;
     QSGImageNode* node = window()->createImageNode();
-    node->setTexture(window()->createTextureFromImage(image));
     node->setOwnsTexture(true);
-    node->setSourceRect(image.rect());
-    node->setRect(layout->Rect);
     node->setFiltering(QSGTexture::Linear);
+    return Show(node);
+}
+
+QSGNode* RasterItem::Show(QSGImageNode* node)
+{
+    QImage shown = _image;
+    QRectF rect = _rect;
+    if (const long step = std::lround(_turn / TURN_STEP); step != 0 && !_image.isNull())
+    {
+        auto [turned, made] = _turned.try_emplace(step);
+        if (made)
+            turned->second = Turned(_image, static_cast<double>(step) * TURN_STEP);
+        shown = turned->second;
+        const QSizeF margin = QSizeF(shown.size() - _image.size()) * rect.width() / _image.width() / 2;
+        rect.adjust(-margin.width(), -margin.height(), margin.width(), margin.height());
+    }
+    node->setTexture(window()->createTextureFromImage(shown));
+    node->setSourceRect(shown.rect());
+    node->setRect(rect);
     return node;
 }
 

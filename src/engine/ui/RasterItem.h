@@ -3,9 +3,12 @@
 #include <QImage>
 #include <QQuickItem>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+
+class QSGImageNode;
 
 namespace Engine
 {
@@ -31,6 +34,12 @@ class RasterItem : public QQuickItem
     Q_PROPERTY(Fit fit MEMBER _fit NOTIFY looksChanged)
     /// The largest scale at which it must still be sharp.
     Q_PROPERTY(double detail MEMBER _detail NOTIFY looksChanged)
+    /// Degrees by which the picture is turned clockwise about its middle, to the nearest `TURN_STEP`: in place of
+    /// `rotation` for one that keeps rocking. The software renderer turns a turned item's image anew in every frame,
+    /// at several times the cost of copying it; this turns the image once for each step that it shows, keeps those
+    /// while its looks stay the same, and the renderer copies them. Each step kept holds an image larger than its own:
+    /// it suits a small picture that rocks through a few degrees, not one that spins.
+    Q_PROPERTY(double turn READ Turn WRITE SetTurn NOTIFY turnChanged)
 
 public:
     enum Fit
@@ -43,14 +52,20 @@ public:
     };
     Q_ENUM(Fit)
 
+    static constexpr double TURN_STEP = 0.5;
+
     explicit RasterItem(QQuickItem* parent = nullptr);
     ~RasterItem() override;
+
+    double Turn() const { return _turn; }
+    void SetTurn(double degrees);
 
     /// Makes its image anew for the next frame, as when its looks change: for a change of scale that it cannot see.
     void Refresh();
 
 signals:
     void looksChanged();
+    void turnChanged();
 
 protected:
     /// The image's own proportions; empty when there is nothing to show.
@@ -75,6 +90,8 @@ private:
     };
 
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    /// Shows its image on `node`, turned by the step nearest its turn.
+    QSGNode* Show(QSGImageNode* node);
     std::optional<Layout> Place() const;
     bool IsTransparent() const;
     /// Waits for the first frame in which it shows.
@@ -87,7 +104,16 @@ private:
     bool _waiting = false;
     /// Whether it has no image yet, since it was transparent when it needed one.
     bool _deferred = false;
+    /// What has changed since it last made its node: when only its turn, it shows the same image turned anew.
+    bool _looksChanged = true;
+    bool _turnChanged = false;
+    double _turn = 0;
     std::unique_ptr<Images::Shown> _shown;
+    /// The image on its node, unturned, and where that lies.
+    QImage _image;
+    QRectF _rect;
+    /// Its image turned by each step that it has shown since its looks last changed, by the number of steps.
+    std::map<long, QImage> _turned;
 };
 
 }

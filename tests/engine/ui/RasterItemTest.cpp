@@ -113,13 +113,19 @@ TEST_F(RasterItems, AnItemLetsGoOfItsImageWhenHiddenOrTakenOffTheScreen)
     auto* shown = Load(R"(import Swatches; Item { Swatch { width: 300; height: 300; color: "#654321" } })");
     auto* taken = Load(R"(import Swatches; Swatch { x: 300; width: 300; height: 300; color: "#fedcba" })");
     Playtest::Screenshot();
+    const std::vector<std::pair<std::string, QImage>> images = {
+        {"swatch #654321 150 150", *Images::Find("swatch #654321 150 150")},
+        {"swatch #fedcba 150 150", *Images::Find("swatch #fedcba 150 150")}};
     shown->setVisible(false);
     taken->setParentItem(nullptr);
     Playtest::Screenshot();
     for (int filler = 0; filler < 40; ++filler)
         Images::Keep("filler " + std::to_string(filler), QImage(1000, 1000, QImage::Format_RGB32), 1h);
-    for (const char* key : {"swatch #654321 150 150", "swatch #fedcba 150 150"})
+    for (const auto& [key, image] : images)
+    {
         EXPECT_FALSE(Images::IsCached(key)) << key;
+        EXPECT_TRUE(image.isDetached()) << key << " is held elsewhere";
+    }
     delete taken;
 }
 
@@ -174,6 +180,48 @@ TEST_F(RasterItems, ImagesThatShowNothingYetArePaintedTogetherInTheFrameTheyFirs
     for (const char* color : {"#0a0b0c", "#0d0e0f"})
         EXPECT_EQ(Swatch::Painted(QColor(color)), 1) << color;
     EXPECT_GT(Swatch::Threads(), 1u) << "painted ahead side by side";
+}
+
+TEST_F(RasterItems, ATurnedItemShowsWhatTurningTheItemWouldWithoutPaintingItsImageAgain)
+{
+    auto* turned = Load(R"(import Swatches; Item {
+        Swatch { x: 100; y: 100; width: 200; height: 200; color: "#3366cc"; rotation: 20 }
+        Swatch { objectName: "turned"; x: 400; y: 100; width: 200; height: 200; color: "#3366cc"; turn: 20 }
+        Swatch { x: 700; y: 100; width: 200; height: 200; color: "#3366cc" } })")
+                       ->findChild<QQuickItem*>("turned");
+    // The three lie side by side, each in the middle of a box of 140 pixels.
+    const auto box = [](const QImage& shot, int index) { return shot.copy(30 + 150 * index, 30, 140, 140); };
+    const auto differences = [](const QImage& one, const QImage& other) {
+        int count = 0;
+        for (int y = 0; y < one.height(); ++y)
+            for (int x = 0; x < one.width(); ++x)
+            {
+                const QColor a = one.pixelColor(x, y), b = other.pixelColor(x, y);
+                count += std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                   std::abs(a.blue() - b.blue())}) > 64;
+            }
+        return count;
+    };
+
+    QImage shot = Playtest::Screenshot();
+    EXPECT_NE(differences(box(shot, 1), box(shot, 2)), 0) << "not turned";
+    // Only the edges may differ, by where their pixels are rounded to.
+    EXPECT_LT(differences(box(shot, 0), box(shot, 1)), 140 * 140 / 50);
+
+    for (const double turn : {20.2, -11.5, 3.0, 0.0})
+    {
+        turned->setProperty("turn", turn);
+        shot = Playtest::Screenshot();
+    }
+    EXPECT_EQ(differences(box(shot, 1), box(shot, 2)), 0) << "not back as it was";
+    EXPECT_EQ(Swatch::Painted(QColor("#3366cc")), 1);
+
+    // A step that it showed before is turned anew from its new looks.
+    for (QQuickItem* swatch : turned->parentItem()->childItems())
+        swatch->setProperty("color", QColor("#cc6633"));
+    turned->setProperty("turn", 20);
+    shot = Playtest::Screenshot();
+    EXPECT_LT(differences(box(shot, 0), box(shot, 1)), 140 * 140 / 50) << "turned from its old looks";
 }
 
 #include "RasterItemTest.moc"

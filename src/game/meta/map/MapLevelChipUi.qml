@@ -22,7 +22,7 @@ MapLevelChip {
         height: width
         name: chip.dauber
 
-        SequentialAnimation on rotation {
+        SequentialAnimation on turn {
             running: prize.visible
             loops: Animation.Infinite
 

@@ -30,7 +30,7 @@ void NumberBoard::Clear()
 {
     mMarked.reset();
     mLatest = 0;
-    update();
+    emit looksChanged();
 }
 
 void NumberBoard::Mark(int number)
@@ -39,7 +39,7 @@ void NumberBoard::Mark(int number)
         return;
     mMarked.set(number - 1);
     mLatest = number;
-    update();
+    emit looksChanged();
 }
 
 QImage NumberBoard::Render(QSize pixels, const QRectF& bounds) const
