@@ -128,7 +128,6 @@ void RasterItem::SetTurn(double degrees)
 void RasterItem::Refresh()
 {
     _looksChanged = true;
-    _turned.clear();
     update();
     if (!std::exchange(_waiting, true))
         Waiting().push_back(this);
@@ -178,6 +177,7 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     // A hidden item lets go of its image, so that only the cache decides how long that stays in memory.
     delete old;
     _image = {};
+    _turned.clear();
     const std::optional<Layout> layout = Place();
     if (!layout || IsTransparent())
     {

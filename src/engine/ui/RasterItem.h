@@ -104,7 +104,7 @@ private:
     bool _waiting = false;
     /// Whether it has no image yet, since it was transparent when it needed one.
     bool _deferred = false;
-    /// What has changed since it last made its node: when only its turn, it shows the same image turned anew.
+    /// What has changed since the scene last took its node: when only its turn, it shows the same image turned anew.
     bool _looksChanged = true;
     bool _turnChanged = false;
     double _turn = 0;
@@ -112,7 +112,7 @@ private:
     /// The image on its node, unturned, and where that lies.
     QImage _image;
     QRectF _rect;
-    /// Its image turned by each step that it has shown since its looks last changed, by the number of steps.
+    /// Its image turned by each step that it has shown since it last made its image, by the number of steps.
     std::map<long, QImage> _turned;
 };
 

@@ -25,6 +25,8 @@ class Swatch : public RasterItem
 {
     Q_OBJECT
     Q_PROPERTY(QColor color MEMBER _color NOTIFY looksChanged)
+    /// Whether its image is shared and kept, or painted afresh each time it is made.
+    Q_PROPERTY(bool kept MEMBER _kept NOTIFY looksChanged)
 
 public:
     using RasterItem::RasterItem;
@@ -41,6 +43,13 @@ public:
         return threads.size();
     }
 
+    /// Takes a colour without saying that its looks changed: it only asks to be drawn again.
+    void Recolor(const QColor& color)
+    {
+        _color = color;
+        update();
+    }
+
     /// Makes each painting wait until a second thread has painted too.
     static inline bool meetAnother = false;
 
@@ -48,6 +57,8 @@ protected:
     QSizeF NaturalSize() const override { return size(); }
     std::string CacheKey(QSize size, const QRectF&) const override
     {
+        if (!_kept)
+            return {};
         return fmt::format("swatch {} {} {}", _color.name().toStdString(), size.width(), size.height());
     }
     QImage Render(QSize size, const QRectF&) const override
@@ -66,6 +77,7 @@ protected:
 
 private:
     QColor _color;
+    bool _kept = true;
     static inline std::mutex mutex;
     static inline std::condition_variable met;
     static inline std::map<std::string, int> painted;
@@ -186,7 +198,8 @@ TEST_F(RasterItems, ATurnedItemShowsWhatTurningTheItemWouldWithoutPaintingItsIma
 {
     auto* turned = Load(R"(import Swatches; Item {
         Swatch { x: 100; y: 100; width: 200; height: 200; color: "#3366cc"; rotation: 20 }
-        Swatch { objectName: "turned"; x: 400; y: 100; width: 200; height: 200; color: "#3366cc"; turn: 20 }
+        Swatch { objectName: "turned"; x: 400; y: 100; width: 200; height: 200; color: "#3366cc"; turn: 20
+            kept: false }
         Swatch { x: 700; y: 100; width: 200; height: 200; color: "#3366cc" } })")
                        ->findChild<QQuickItem*>("turned");
     // The three lie side by side, each in the middle of a box of 140 pixels.
@@ -214,7 +227,8 @@ TEST_F(RasterItems, ATurnedItemShowsWhatTurningTheItemWouldWithoutPaintingItsIma
         shot = Playtest::Screenshot();
     }
     EXPECT_EQ(differences(box(shot, 1), box(shot, 2)), 0) << "not back as it was";
-    EXPECT_EQ(Swatch::Painted(QColor("#3366cc")), 1);
+    // Once for the two that share their image, and once for the turned one, which keeps none.
+    EXPECT_EQ(Swatch::Painted(QColor("#3366cc")), 2) << "painted again to be turned";
 
     // A step that it showed before is turned anew from its new looks.
     for (QQuickItem* swatch : turned->parentItem()->childItems())
@@ -222,6 +236,10 @@ TEST_F(RasterItems, ATurnedItemShowsWhatTurningTheItemWouldWithoutPaintingItsIma
     turned->setProperty("turn", 20);
     shot = Playtest::Screenshot();
     EXPECT_LT(differences(box(shot, 0), box(shot, 1)), 140 * 140 / 50) << "turned from its old looks";
+
+    // So is one that only asks to be drawn again.
+    static_cast<Swatch*>(turned)->Recolor(QColor("#66cc33"));
+    EXPECT_EQ(Playtest::Screenshot().pixelColor(250, 100), QColor("#66cc33"));
 }
 
 #include "RasterItemTest.moc"
