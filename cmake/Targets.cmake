@@ -74,13 +74,18 @@ function(bingo_program name)
     bingo_set_up(${name} "" ${ARGN})
 endfunction()
 
-# A GoogleTest program. ctest runs each of its cases in a process of its own, under `LABEL`.
-# THREADED adds the label "threaded", which ThreadSanitizer runs. For Qt, see support/SceneTest.h.
+# A GoogleTest program. ctest runs each of its cases in a process of its own, under `LABEL`; run whole, its cases share
+# one process, and each leaves it as it found it. THREADED adds the label "threaded", which ThreadSanitizer runs.
+# QT gives the program one Qt application for all its cases (support/QtApplication.cpp); see also support/SceneTest.h.
 function(bingo_tests name)
     cmake_parse_arguments(TEST "THREADED" "LABEL" "" ${ARGN})
     add_executable(${name})
     bingo_set_up(${name} _test ${TEST_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE test_support GTest::gmock GTest::gtest_main)
+    if("QT" IN_LIST TEST_UNPARSED_ARGUMENTS)
+        target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/QtApplication.cpp)
+        target_link_libraries(${name} PRIVATE playtest_hands)
+    endif()
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin/tests)
 
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES TEST_LIST ${name}_cases)

@@ -8,7 +8,7 @@
 namespace Playtest
 {
 
-Headless::Headless()
+std::unique_ptr<QGuiApplication> MakeHeadlessApplication()
 {
     static char name[] = "playtest";
     static char* arguments[] = {name, nullptr};
@@ -17,7 +17,13 @@ Headless::Headless()
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qunsetenv("QT_QUICK_BACKEND");
     Engine::SetUpQt();
-    _application = std::make_unique<QGuiApplication>(count, arguments);
+    return std::make_unique<QGuiApplication>(count, arguments);
+}
+
+Headless::Headless()
+{
+    if (!QCoreApplication::instance())
+        _application = MakeHeadlessApplication();
     _renderControl = std::make_unique<QQuickRenderControl>();
 
     Engine::FrameLoop::On(Engine::Phase::Appended).Add(_scope, [this] {
