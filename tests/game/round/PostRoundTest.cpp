@@ -119,6 +119,12 @@ TEST_F(PostRound, TheHandOnPlayWaitsUntilTheMenuWouldTakeTheTap)
     expectPointer("hidden");
     Play("back\n wait-gone OptionsPopup\n advance 0.3");
     expectPointer("visible");
+    Menu().SetInteractable(false);
+    Play("advance 0.1");
+    expectPointer("hidden");
+    Menu().SetInteractable(true);
+    Play("advance 0.1");
+    expectPointer("visible");
 
     Play("set TutorialSlotsCompleted 1");
     Menu().Show();

@@ -192,7 +192,7 @@ void MainMenuController::Refresh(bool refreshWithScroll, bool fromServerUpdate)
 
 void MainMenuController::RefreshRest()
 {
-    if (const bool atRest = !mLevelUp && !Popups::IsAnyVisible(); atRest != mAtRest)
+    if (const bool atRest = mInteractable && !mLevelUp && !Popups::IsAnyVisible(); atRest != mAtRest)
     {
         mAtRest = atRest;
         emit changed();

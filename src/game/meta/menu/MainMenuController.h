@@ -175,7 +175,7 @@ private:
     void OnPurchaseSuccess(const std::string& sku);
     void OnAdCurrencySuccess();
     void RefreshButtons();
-    /// Notes whether the menu rests, with no level-up under way and no popup over it.
+    /// Notes whether the menu rests: taking taps, with no level-up under way and no popup over it.
     void RefreshRest();
     bool IsTutorialPointerShown() const { return mTutorialPointerShown && mAtRest; }
     void ApplyMap(int mapInd);
