@@ -92,6 +92,7 @@ TEST_F(PostRound, TheLevelBarAndItsMedalBeginEachNewLevelEmptyAsTheMapWalksOnToI
 
 TEST_F(PostRound, TheHandOnPlayWaitsUntilTheMenuWouldTakeTheTap)
 {
+    // Past the tutorial's round, with the lesson of the booster slots still to come.
     OpenMenu("set TutorialGameCompleted 1");
     const auto expectPointer = [&](const char* shown) {
         Play(fmt::format("expect-{0} PlayPointer\n expect-{0} PlayHint", shown));
