@@ -90,6 +90,49 @@ TEST_F(PostRound, TheLevelBarAndItsMedalBeginEachNewLevelEmptyAsTheMapWalksOnToI
     EXPECT_EQ(barText(), fmt::format("1/{}", range(4)));
 }
 
+TEST_F(PostRound, TheHandOnPlayWaitsUntilTheMenuWouldTakeTheTap)
+{
+    // Past the tutorial's round, with the lesson of the booster slots still to come.
+    OpenMenu("set TutorialGameCompleted 1");
+    const auto expectPointer = [&](const char* shown) {
+        Play(fmt::format("expect-{0} PlayPointer\n expect-{0} PlayHint", shown));
+    };
+    expectPointer("visible");
+
+    // Levels 3 and 4 at once: neither the bars that fill, the popups, nor the map that walks on between them.
+    Player().IncreaseBingoPoints(UserLevelController::GetLevelPoints(4) - Player().GetBingoPoints());
+    Menu().Show();
+    for (const int level : {3, 4})
+    {
+        SCOPED_TRACE(level);
+        Play("advance 0.5");
+        expectPointer("hidden");
+        Play("wait NewLevelPopup/Take");
+        expectPointer("hidden");
+        Play("back\n wait-gone NewLevelPopup\n advance 0.3");
+        expectPointer("hidden");
+    }
+    session.WaitUntil([] { return !Menu().LevelUp(); }, "the map to walk on");
+    Play("advance 0.3");
+    expectPointer("visible");
+
+    Play("tap SettingsButton\n wait OptionsPopup");
+    expectPointer("hidden");
+    Play("back\n wait-gone OptionsPopup\n advance 0.3");
+    expectPointer("visible");
+    Menu().SetInteractable(false);
+    Play("advance 0.1");
+    expectPointer("hidden");
+    Menu().SetInteractable(true);
+    Play("advance 0.1");
+    expectPointer("visible");
+
+    Play("set TutorialSlotsCompleted 1");
+    Menu().Show();
+    Play("advance 0.3");
+    expectPointer("hidden");
+}
+
 TEST_F(PostRound, ALevelUpIgnoresTheButtonsAndOutlastsAnUpdateFromTheBackend)
 {
     OpenMenu();
