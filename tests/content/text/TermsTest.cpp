@@ -11,6 +11,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 namespace
 {
@@ -151,6 +152,7 @@ Glossary ReadGlossary()
                                                 QRegularExpression::UseUnicodePropertiesOption);
             EXPECT_TRUE(wrong.word.isValid()) << cells[2];
             EXPECT_TRUE(wrong.noun == "*" || glossary.words.contains(wrong.noun)) << line;
+            EXPECT_TRUE(std::ranges::find(glossary.languages, wrong.language) != glossary.languages.end()) << line;
         }
     }
     return glossary;
@@ -176,23 +178,46 @@ std::set<std::string> NounsIn(const Glossary& glossary, const std::string& engli
 TEST(Terms, NameEachThingWithTheGlossaryWord)
 {
     const Glossary glossary = ReadGlossary();
+    ASSERT_FALSE(glossary.words.empty());
     ASSERT_FALSE(glossary.wrong.empty());
     for (const auto& [noun, forms] : glossary.words)
         EXPECT_EQ(forms.size(), std::size(LANGUAGES)) << noun;
 
     const Texts english = ReadLanguage("en");
+    std::map<std::string, std::set<std::string>> named;
+    for (const auto& [term, text] : english)
+        named[term] = NounsIn(glossary, text);
+
     std::map<std::string, Texts> texts;
+    for (const char* language : LANGUAGES)
+        texts[language] = ReadLanguage(language);
+
+    // The names that the map chooser and the gallery show are the glossary's.
+    const std::tuple<const char*, const char*, int> names[] = {
+        {"MAP_NAME_1", "map 1", 0},
+        {"MAP_NAME_2", "map 2", 0},
+        {"MAP_NAME_3", "map 3", 0},
+        {"MAP_NAME_4", "map 4", 0},
+        {"DAUBER_CONDITION_WORLD_1", "maps 1 and 2", 0},
+        {"LANDS_TITLE", "maps 3 and 4", 0},
+        {"DAUBER_CONDITION_WORLD_2", "maps 3 and 4", 1},
+    };
+    for (const char* language : LANGUAGES)
+    {
+        for (const auto& [term, noun, form] : names)
+            EXPECT_EQ(texts[language][term], glossary.words.at(noun).at(language).at(form).toStdString())
+                << term << " in " << language;
+    }
+
     for (const Glossary::Wrong& wrong : glossary.wrong)
     {
-        if (!texts.contains(wrong.language))
-            texts[wrong.language] = ReadLanguage(wrong.language);
         for (const auto& [term, text] : texts[wrong.language])
         {
-            const std::set<std::string> named = NounsIn(glossary, english.at(term));
-            if (wrong.exceptTerms.contains(term) || (wrong.noun != "*" && !named.contains(wrong.noun)))
+            const std::set<std::string>& nouns = named[term];
+            if (wrong.exceptTerms.contains(term) || (wrong.noun != "*" && !nouns.contains(wrong.noun)))
                 continue;
             // Where the English also names a thing whose own word this is, the word may be right.
-            const bool rightForAnother = std::ranges::any_of(named, [&](const std::string& other) {
+            const bool rightForAnother = std::ranges::any_of(nouns, [&](const std::string& other) {
                 return other != wrong.noun &&
                        std::ranges::any_of(glossary.words.at(other).at(wrong.language),
                                            [&](const QString& form) { return wrong.word.match(form).hasMatch(); });
