@@ -42,12 +42,15 @@ protected:
     static Sdk::Local::Store& Store() { return static_cast<Sdk::Local::Store&>(Sdk::Get<Sdk::IStore>()); }
 
     /// The popup that opens by itself at the start shows the built-in prices, as the store has yet to name its own;
-    /// the one that the offer button opens shows the store's.
+    /// the one that the offer button opens shows the store's. The button shows the popup's discount.
     void ExpectTheDiscountToAgreeWithEachPrice(const char* setup, const char* popup)
     {
         OpenOffer(setup, popup);
         ExpectTheDiscountToAgreeWithThePrices();
-        Play(fmt::format("back\n wait OfferButton\n tap OfferButton\n wait {}/BuyButton", popup));
+        const int discount = Engine::Popups::Topmost()->property("discount").toInt();
+        Play("back\n wait OfferButton");
+        EXPECT_EQ(SpecialOfferController::Instance()->property("discount").toInt(), discount);
+        Play(fmt::format("tap OfferButton\n wait {}/BuyButton", popup));
         ExpectTheDiscountToAgreeWithThePrices();
     }
 
