@@ -1,4 +1,5 @@
 #include "MenuFixture.h"
+#include "game/meta/lands/MapButton.h"
 #include "game/round/level/UserLevelController.h"
 #include "game/round/rewards/OwedPrize.h"
 #include "game/shell/events/EventController.h"
@@ -238,6 +239,27 @@ TEST_F(PostRound, AsksForARatingAfterARoundOfThisRunButNotOverAGift)
 
     ReturnToMenu();
     Play("wait TestReview\n expect rateUsGames 39");
+}
+
+TEST_F(PostRound, AsksForARatingOnlyOnceTheTicketsHaveLanded)
+{
+    OpenMenu("set Persistent_totalGamesCount 4\n config ad_roundForInters 99\n config landsTicketsTotal 500\n "
+             "set Persistent_landsTicketsCount 5");
+    const MapButton& lands = *Engine::FindComponents<MapButton>().at(0);
+    StartRound();
+    Round().mLevelTickets = 3;
+    ReturnToMenu();
+    EXPECT_EQ(lands.property("ticketsCount").toInt(), 5);
+    Play("expect-hidden TestReview\n wait TestReview\n expect rateUsGames 39");
+    EXPECT_EQ(lands.property("ticketsCount").toInt(), 8);
+    EXPECT_EQ(lands.property("income").toInt(), 0);
+
+    // A player who goes on into the next round before the tickets have landed is asked after a later one.
+    Play("tap TestReview/NotNow\n unset rateUsGames");
+    Round().mLevelTickets = 3;
+    ReturnToMenu();
+    Play("advance 1\n tap StartButton\n wait BoosterSlotsPopup/CloseButton\n advance 3\n expect-hidden TestReview\n "
+         "expect rateUsGames absent");
 }
 
 TEST_F(PostRound, ARefreshInTheMiddleOfARoundPaysNothingOut)
