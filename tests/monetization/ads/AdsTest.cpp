@@ -54,6 +54,13 @@ struct Tracker : IAdStatusAnalyticsTracker, IAdRevenueAnalyticsTracker, IAdSdkIn
 class AdsTest : public Testing::StandInTest
 {
 protected:
+    ~AdsTest() override
+    {
+        scope.Clear();
+        ads.reset();
+        AdTimeScaleController::Reset();
+    }
+
     void Start(const MediationAdServiceConfig& units = {"interstitial", "rewarded", "banner"})
     {
         ads.emplace(units, &tracker, consent);
@@ -310,6 +317,19 @@ TEST_F(AdsTest, ComingBackShowsAnInterstitialUnlessSpared)
     LeaveAndReturn();
     EXPECT_TRUE(Interstitial().Screen.IsOpen());
     EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST_F(AdsTest, StandInsThatGoWhileAnAdCoversTheGameLetItGoOn)
+{
+    StartReady();
+    ASSERT_TRUE(ShowInterstitial());
+    Advance(1);
+    ASSERT_TRUE(Application::IsPaused());
+
+    scope.Clear();
+    ads.reset();
+    Sdk::Local::StandIns::Install();
+    EXPECT_FALSE(Application::IsPaused()) << "as when the game starts again in the same process";
 }
 
 TEST_F(AdsTest, AFailedDisplayAnswersItsCallerAndLoadsAgain)

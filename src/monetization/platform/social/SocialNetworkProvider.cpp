@@ -51,14 +51,24 @@ Json PictureOf(const Json& member)
 
 }
 
+namespace
+{
+std::mutex instanceMutex;
+SocialNetworkProvider* theInstance = nullptr;
+}
+
 SocialNetworkProvider* SocialNetworkProvider::GetInstance(bool create)
 {
-    static std::mutex mutex;
-    static SocialNetworkProvider* instance = nullptr;
-    const std::scoped_lock lock(mutex);
-    if (!instance && create)
-        instance = new SocialNetworkProvider();
-    return instance;
+    const std::scoped_lock lock(instanceMutex);
+    if (!theInstance && create)
+        theInstance = new SocialNetworkProvider();
+    return theInstance;
+}
+
+void SocialNetworkProvider::DeleteInstance()
+{
+    const std::scoped_lock lock(instanceMutex);
+    delete std::exchange(theInstance, nullptr);
 }
 
 bool SocialNetworkProvider::InstanceInitialized()
@@ -121,6 +131,8 @@ Task<> SocialNetworkProvider::RequestPlayerProfile()
 {
     const auto member = co_await GraphGet("me", {{"fields", "id,first_name,last_name,picture"}});
     const Profile profile = member ? ParseProfile(*member) : nullptr;
+    // A profile without an id fails the login as one that could not be read does: completed without a profile, the
+    // login would report success with no profile for the game to show or store.
     if (!profile)
         co_return Fail("the profile could not be read");
 
