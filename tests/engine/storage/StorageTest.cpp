@@ -6,6 +6,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/ProtectedStore.h"
+#include "support/Environment.h"
 #include "support/FullDisk.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -294,8 +295,8 @@ TEST(Files, ANameFromOutsideStaysInItsFolder)
 
 TEST(BuildSettings, OverridesMergeByKey)
 {
-    BuildSettings::Merge({{"test", {{"host", "a.invalid"}, {"port", 1}}}});
-    BuildSettings::Merge({{"test", {{"port", 2}}}});
+    const Testing::ScopedSettings first({{"test", {{"host", "a.invalid"}, {"port", 1}}}});
+    const Testing::ScopedSettings second({{"test", {{"port", 2}}}});
     EXPECT_EQ(BuildSettings::GetString("test.host"), "a.invalid");
     EXPECT_EQ(BuildSettings::GetInt("test.port"), 2);
     EXPECT_EQ(BuildSettings::GetInt("test.host.deeper", 9), 9);
