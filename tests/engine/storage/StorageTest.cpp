@@ -16,6 +16,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <thread>
+
 using namespace Engine;
 using namespace Testing;
 namespace fs = std::filesystem;
@@ -284,6 +287,28 @@ TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElse)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "new"), {}), 1);
     EXPECT_EQ(ReadFile(folder / "new/file", 2), std::nullopt);
     EXPECT_EQ(ReadFile(folder / "new"), std::nullopt);
+}
+
+TEST(Files, AFileReplacedWhileItIsReadIsReadWholeOldOrNew)
+{
+    const TempFolder folder;
+    const std::string shorter = "short";
+    const std::string longer(5000, 'l');
+    ASSERT_TRUE(WriteFileWhole(folder / "file", shorter));
+    std::atomic<bool> done = false;
+    const std::jthread writer([&] {
+        for (int round = 0; round < 300; ++round)
+            EXPECT_TRUE(WriteFileWhole(folder / "file", round % 2 == 0 ? longer : shorter));
+        done = true;
+    });
+    int reads = 0;
+    int partial = 0;
+    for (; !done; ++reads)
+    {
+        const auto text = ReadFile(folder / "file");
+        partial += text != shorter && text != longer;
+    }
+    EXPECT_EQ(partial, 0) << "of " << reads << " reads";
 }
 
 TEST(Files, ANameFromOutsideStaysInItsFolder)
