@@ -1,12 +1,16 @@
 #include "game/meta/offers/SpecialOfferController.h"
 #include "game/meta/shop/ShopController.h"
 #include "game/round/MenuFixture.h"
+#include "game/shell/purchases/IAPService.h"
+#include "game/shell/services/Services.h"
 #include "sdk/Installed.h"
 #include "sdk/local/Store.h"
 
 #include <fmt/format.h>
 
 #include <cmath>
+#include <set>
+#include <string>
 #include <tuple>
 
 namespace App
@@ -41,17 +45,28 @@ protected:
 
     static Sdk::Local::Store& Store() { return static_cast<Sdk::Local::Store&>(Sdk::Get<Sdk::IStore>()); }
 
-    /// The popup that opens by itself at the start shows the built-in prices, as the store has yet to name its own;
-    /// the one that the offer button opens shows the store's. The button shows the popup's discount.
-    void ExpectTheDiscountToAgreeWithEachPrice(const char* setup, const char* popup)
+    /// The offer's popup shows a discount that agrees with its prices, built-in while the store does not sell `skus`
+    /// and the store's once it does; the menu's offer button and the booster slots' show the same discount.
+    void ExpectTheDiscountToAgreeWithEachPrice(const char* setup, const char* popup, const std::set<std::string>& skus)
     {
         OpenOffer(setup, popup);
         ExpectTheDiscountToAgreeWithThePrices();
         const int discount = Engine::Popups::Topmost()->property("discount").toInt();
-        Play("back\n wait OfferButton");
-        EXPECT_EQ(SpecialOfferController::Instance()->property("discount").toInt(), discount);
-        Play(fmt::format("tap OfferButton\n wait {}/BuyButton", popup));
-        ExpectTheDiscountToAgreeWithThePrices();
+        for (const bool sold : {false, true})
+        {
+            Play("back\n wait OfferButton");
+            EXPECT_EQ(SpecialOfferController::Instance()->property("discount").toInt(), discount);
+            Store().Unavailable = sold ? std::set<std::string>{} : skus;
+            Play(fmt::format("tap OfferButton\n wait {}/BuyButton", popup));
+            for (const std::string& sku : skus)
+                ASSERT_EQ(Services::IAPService()->CheckProductIsAvailable(sku), sold) << sku;
+            ExpectTheDiscountToAgreeWithThePrices();
+        }
+
+        Play(fmt::format("back\n wait-gone {}\n set TutorialSlotsCompleted 1\n tap StartButton\n "
+                         "wait BoosterSlotsPopup/Offer",
+                         popup));
+        EXPECT_EQ(Engine::Popups::Topmost()->property("offerDiscount").toInt(), discount);
     }
 
     /// The open offer's discount is the share of its old price that the new one saves, to the whole percent.
@@ -129,12 +144,12 @@ TEST_F(Shop, TheGiftOfSkipsComesOnceAndEndsTheSaleOfThem)
 
 TEST_F(Shop, TheSkipsOfferSavesWhatItsDiscountSays)
 {
-    ExpectTheDiscountToAgreeWithEachPrice(SKIPS_OFFER, "RemoveAdsPopup");
+    ExpectTheDiscountToAgreeWithEachPrice(SKIPS_OFFER, "RemoveAdsPopup", {"bingo_offer2", "bingo_offer3"});
 }
 
 TEST_F(Shop, TheSpecialOfferSavesWhatItsDiscountSays)
 {
-    ExpectTheDiscountToAgreeWithEachPrice(SPECIAL_OFFER, "SpecialOfferPopup");
+    ExpectTheDiscountToAgreeWithEachPrice(SPECIAL_OFFER, "SpecialOfferPopup", {"bingo_offer"});
 }
 
 TEST_F(Shop, WithoutTheStoreOffersShowListPrices)

@@ -259,7 +259,32 @@ TEST_F(PostRound, AsksForARatingOnlyOnceTheTicketsHaveLanded)
     Round().mLevelTickets = 3;
     ReturnToMenu();
     Play("advance 1\n tap StartButton\n wait BoosterSlotsPopup/CloseButton\n advance 3\n expect-hidden TestReview\n "
-         "expect rateUsGames absent");
+         "expect rateUsGames absent\n tap BoosterSlotsPopup/CloseButton\n wait-gone BoosterSlotsPopup");
+    ReturnToMenu();
+    Play("wait TestReview\n expect rateUsGames 39");
+}
+
+TEST_F(PostRound, AsksForARatingOnceThoughTheMenuRefreshesWhileTheTicketsFly)
+{
+    OpenMenu("set Persistent_totalGamesCount 4\n config ad_roundForInters 99\n config landsTicketsTotal 500\n "
+             "set Persistent_landsTicketsCount 5");
+    StartRound();
+    Round().mLevelTickets = 3;
+    ReturnToMenu();
+    Menu().Refresh(true, false);
+    Play("wait TestReview\n advance 3\n expect rateUsGames 39");
+    EXPECT_THAT(Events("Native store review dialog called"), SizeIs(1));
+}
+
+TEST_F(PostRound, AsksForARatingOverTheShopAfterAPurchase)
+{
+    OpenMenu("set Persistent_totalGamesCount 4\n set rateUsGames 99\n config ad_roundForInters 99");
+    StartRound();
+    ReturnToMenu();
+    Play("set rateUsGames 4\n tap ShopButton\n wait ShopPopup/CloseButton");
+    Menu().BuyIAP("bingo_coins_1000", "ShopPopup");
+    Play("wait TestPurchase/Buy\n tap TestPurchase/Buy\n wait TestReview\n expect rateUsGames 39\n "
+         "expect-visible ShopPopup");
 }
 
 TEST_F(PostRound, ARefreshInTheMiddleOfARoundPaysNothingOut)

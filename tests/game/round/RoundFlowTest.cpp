@@ -275,6 +275,21 @@ TEST_F(RoundFlow, AHintAndTheExtraBallsCostASkipEachAndComeOnce)
     EXPECT_EQ(BallsDrawn(), 5);
 }
 
+TEST_F(RoundFlow, AFinishedRoundKeepsItsSkipButtonOutOfUseAndTheNextHidesItUntilItsOwnEnd)
+{
+    Prepare();
+    Deal({2});
+    Play("wait SkipButton");
+    Round().mLevelCoins = 10;
+    Play("tap SkipButton\n wait WinPopup/Take\n expect-visible SkipButton\n expect-hidden BallsLeft");
+    const QQuickItem& skip = *Playtest::FindVisible("SkipButton").at(0);
+    EXPECT_FALSE(skip.property("interactable").toBool());
+
+    Play("rounds 0");
+    Deal({2});
+    Play("wait PauseButton\n expect-hidden SkipButton\n wait SkipButton\n tap SkipButton\n wait StartButton");
+}
+
 TEST_F(RoundFlow, LightingTheGlowsAgainPulsesThemAllFromTheStartAndTheyCanAllBePutOut)
 {
     Prepare("set Persistent_skips 3");

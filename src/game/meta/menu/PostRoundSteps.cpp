@@ -254,7 +254,7 @@ Task<> PostRoundSteps::PostProcessCheckNewLevel()
     if (hasGifts)
         co_await GrabCollectionItem();
 
-    const bool askForRating = !hasGifts && IsRatingDue();
+    bool askForRating = !hasGifts && IsRatingDue();
     if (!askForRating)
         LogWhyNoRating();
 
@@ -264,15 +264,19 @@ Task<> PostRoundSteps::PostProcessCheckNewLevel()
     EventController::Invoke(EventMessage::OnLevelCompleted);
 
     // The store's prompt covers the menu, so it waits until the tickets have landed on their button. A player who
-    // has gone on meanwhile is asked after a later round.
-    if (askForRating)
+    // has gone on meanwhile is asked after a later round, and a pass that ran meanwhile may have asked already.
+    if (askForRating && !AreTicketsCounted())
     {
         co_await WaitUntil(AreTicketsCounted);
-        if (mMenu.IsMenuVisible() && !Popups::IsAnyVisible())
-            AskForRating();
-        else
+        if (!mMenu.IsMenuVisible() || Popups::IsAnyVisible())
+        {
             Console::Info("[MainMenuController] PostProcessCheckNewLevel - don't show RateApp, the menu was left");
+            co_return;
+        }
+        askForRating = IsRatingDue();
     }
+    if (askForRating)
+        AskForRating();
 }
 
 void PostRoundSteps::PlayUnlocks()

@@ -53,19 +53,25 @@ BoosterSlotsPopup {
             property bool tutorialSeen: false
 
             width: frame.contentWidth
-            height: Math.max(choices.height, 420, tutorialSeen ? 150 + bubble.height + bubble.anchors.bottomMargin : 0)
+            height: Math.max(choices.closeHeight, 420, tutorialSeen ? 150 + bubble.height + bubble.anchors.bottomMargin : 0)
 
             Connections {
                 target: root
                 function onTutorialShownChanged() { if (root.tutorialShown) below.tutorialSeen = true }
             }
 
+            // Where the area is taller than the choices, the spare height is shared out evenly above, between and
+            // below their rows, so that it does not gather in two bands.
             Column {
                 id: choices
+
+                readonly property var rows: Array.from(children).filter(row => row.visible)
+                readonly property real closeHeight: rows.reduce((sum, row) => sum + row.height, 0) + (rows.length - 1) * frame.spacing
+
                 anchors.verticalCenter: parent.verticalCenter
                 visible: !root.tutorialShown
                 width: parent.width
-                spacing: frame.spacing
+                spacing: frame.spacing + Math.max(0, below.height - closeHeight) / (rows.length + 1)
 
                 LuckyCharmSwitchUi { id: charm; width: parent.width }
 
