@@ -65,17 +65,20 @@ TEST_F(Housing, PartsAddUpToAnItemThatIsPlacedInTheRoom)
          "expect-visible HousingItem1\n expect-hidden HousingItem2");
 }
 
+/// Without a screen, the window is told of its new size as a platform would tell it.
+void Resize(Playtest::Session& session, QSize size)
+{
+    QQuickWindow& window = session.Game().GetStage().Window();
+    QResizeEvent event(size, window.size());
+    window.resize(size);
+    QCoreApplication::sendEvent(&window, &event);
+    Playtest::Run(session, "advance 1");
+}
+
 TEST_F(Housing, RoomsAreDecodedForTheWindowAndAgainWhenItGrows)
 {
     const QSize drawing(1440, 2400);
-    QQuickWindow& window = session.Game().GetStage().Window();
-    // Without a screen, the window is told of its new size as a platform would tell it.
-    const auto resize = [&](QSize size) {
-        QResizeEvent event(size, window.size());
-        window.resize(size);
-        QCoreApplication::sendEvent(&window, &event);
-        Play("advance 1");
-    };
+    const QQuickWindow& window = session.Game().GetStage().Window();
     const auto expectPicturesCovering = [&](QSize pixels) {
         const QList<HousingRoom*> rooms = Stage::Current().Root().findChildren<HousingRoom*>();
         ASSERT_FALSE(rooms.isEmpty());
@@ -89,9 +92,9 @@ TEST_F(Housing, RoomsAreDecodedForTheWindowAndAgainWhenItGrows)
     const QSize first = window.size() * window.devicePixelRatio();
     expectPicturesCovering(first);
 
-    resize(window.size() * 3 / 2);
+    Resize(session, window.size() * 3 / 2);
     expectPicturesCovering(window.size() * window.devicePixelRatio());
-    resize(window.size() * 2 / 3);
+    Resize(session, window.size() * 2 / 3);
     expectPicturesCovering(first * 3 / 2);
 }
 
@@ -124,13 +127,6 @@ TEST_F(Housing, TheGnomeStandsClearOfTheFurnitureInEveryRoomOnEveryScreen)
         figure |= OpaquePart(reader.read());
     }
 
-    QQuickWindow& window = session.Game().GetStage().Window();
-    const auto resize = [&](QSize size) {
-        QResizeEvent event(size, window.size());
-        window.resize(size);
-        QCoreApplication::sendEvent(&window, &event);
-        Play("advance 1");
-    };
     const auto expectClear = [&] {
         const auto gnomes = Playtest::FindVisible("HousingGnome");
         ASSERT_EQ(gnomes.size(), 1U);
@@ -158,7 +154,7 @@ TEST_F(Housing, TheGnomeStandsClearOfTheFurnitureInEveryRoomOnEveryScreen)
     for (const QSize size : {QSize(540, 960), QSize(720, 960), QSize(450, 1000)})
     {
         SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
-        resize(size);
+        Resize(session, size);
         expectClear();
         Play("tap LeftArrow\n wait RightArrow\n advance 1");
         expectClear();

@@ -115,7 +115,9 @@ TEST_F(Lands, TheLandsTitleKeepsClearOfTheHelpButtonInEveryLanguage)
         ASSERT_EQ(helps.size(), 1U);
         const QQuickItem& title = *titles[0];
 
-        EXPECT_FALSE(title.property("truncated").toBool());
+        // A text that cannot shrink enough to fit spills out of its box, which Qt does not count as truncated.
+        EXPECT_LE(title.property("contentWidth").toDouble(), title.width());
+        EXPECT_LE(title.property("contentHeight").toDouble(), title.height());
         const double textEnd = (title.width() + title.property("contentWidth").toDouble()) / 2;
         const double gap = -title.mapToItem(helps[0], {textEnd, 0}).x();
         EXPECT_GE(gap, 24) << title.property("text").toString().toStdString();
