@@ -192,7 +192,8 @@ TEST(Terms, NameEachThingWithTheGlossaryWord)
     for (const char* language : LANGUAGES)
         texts[language] = ReadLanguage(language);
 
-    // The names that the map chooser and the gallery show are the glossary's.
+    // The names that the map chooser and the gallery show are the glossary's. The chooser heads each pair of maps with
+    // DAUBER_CONDITION_WORLD_1 or _2, and a dauber not won yet names its map's pair with the same text.
     const std::tuple<const char*, const char*, int> names[] = {
         {"MAP_NAME_1", "map 1", 0},
         {"MAP_NAME_2", "map 2", 0},

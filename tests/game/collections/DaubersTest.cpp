@@ -44,12 +44,18 @@ TEST(DauberRewards, ComeEveryFourthLevelAndBeginAgainAfterTheTwentieth)
         EXPECT_EQ(DaubsController::GetDaubForReward(map, level).toStdString(), sprite) << map << ' ' << level;
 }
 
-// A dauber not won yet names the map that wins it as the map chooser and the gallery do.
-TEST(DauberConditions, NameTheMapByItsOwnName)
+// A dauber not won yet names the map that wins it by the title of its pair in the map chooser and its cards.
+TEST(DauberConditions, NameTheMapByItsPairsTitleAndItsCards)
 {
     const std::tuple<int, int, const char*, int> cases[] = {
-        {0, 1, "MAP_NAME_1", 2}, {25, 21, "MAP_NAME_2", 4}, {45, 21, "MAP_NAME_3", 2}, {79, 77, "MAP_NAME_4", 4},
-        {80, 1, "", 0},          {-1, -3, "", 0},
+        {0, 1, "DAUBER_CONDITION_WORLD_1", 2},
+        {19, 77, "DAUBER_CONDITION_WORLD_1", 2},
+        {25, 21, "DAUBER_CONDITION_WORLD_1", 4},
+        {45, 21, "DAUBER_CONDITION_WORLD_2", 2},
+        {60, 1, "DAUBER_CONDITION_WORLD_2", 4},
+        {79, 77, "DAUBER_CONDITION_WORLD_2", 4},
+        {80, 1, "", 0},
+        {-1, -3, "", 0},
     };
     for (auto [index, level, term, cards] : cases)
     {

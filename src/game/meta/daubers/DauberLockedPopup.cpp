@@ -11,9 +11,10 @@ void DauberLockedPopup::Init(int itemIndex, const QString& sprite)
     const int map = DauberSets::MapOf(itemIndex);
     mSprite = sprite;
     mLevel = DaubsController::GetDauberLevelByCollectionItemIndex(itemIndex);
+    // Each pair of maps plays the first of its two with two cards and the second with four.
     const bool known = itemIndex >= 0 && itemIndex < DauberSets::COUNT;
-    mWorldTerm = known ? QString(MAP_NAME) + QString::number(map) : QString();
-    mCardsCount = known ? (map % 2 == 1 ? 2 : 4) : 0;
+    mWorldTerm = !known ? QString() : map <= 2 ? MAP_TITLE_ONE : MAP_TITLE_TWO;
+    mCardsCount = !known ? 0 : map % 2 == 1 ? 2 : 4;
     emit changed();
 }
 

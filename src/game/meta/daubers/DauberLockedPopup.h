@@ -16,8 +16,9 @@ class DauberLockedPopup : public App::HideOnBackPressedPopup
     Q_PROPERTY(int cardsCount MEMBER mCardsCount NOTIFY changed)
 
 public:
-    /// The map is named as its chooser and the gallery name it, followed by its number from 1.
-    static constexpr const char* MAP_NAME = "MAP_NAME_";
+    /// The titles under which the map chooser shows the first two maps and the lands.
+    static constexpr const char* MAP_TITLE_ONE = "DAUBER_CONDITION_WORLD_1";
+    static constexpr const char* MAP_TITLE_TWO = "DAUBER_CONDITION_WORLD_2";
 
     using HideOnBackPressedPopup::HideOnBackPressedPopup;
 
