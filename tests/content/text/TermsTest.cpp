@@ -142,8 +142,11 @@ Glossary ReadGlossary()
                     glossary.words[cells[0]][glossary.languages[column - 1]].push_back(QString::fromStdString(form));
             }
         }
-        else if (section == "[not]" && cells.size() >= 3)
+        else if (section == "[not]")
         {
+            EXPECT_GE(cells.size(), 3u) << line;
+            if (cells.size() < 3)
+                continue;
             const auto except = cells.size() > 3 ? SplitCells(cells[3], " ") : std::vector<std::string>();
             Glossary::Wrong& wrong = glossary.wrong.emplace_back(cells[0], cells[1], QRegularExpression(),
                                                                  std::set(except.begin(), except.end()));
