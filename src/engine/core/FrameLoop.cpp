@@ -59,6 +59,8 @@ void FrameLoop::ShutDown()
     MainThread::Close();
     Scope::Global().Clear();
     ThreadPool::ShutDown();
+    // No worker is left to wait on the queue, and a game made again in this process posts to it.
+    MainThread::Reopen();
 }
 
 void FrameLoop::WakeNextFrame(Waker task)

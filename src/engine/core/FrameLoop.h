@@ -34,7 +34,8 @@ public:
     static void Advance(Seconds span);
 
     /// Ends the process's background work in order: closes `MainThread`, which releases any worker that waits on it,
-    /// cancels the global scope's tasks, and joins the thread pool.
+    /// cancels the global scope's tasks, and joins the thread pool. Then opens `MainThread` again, so that the engine
+    /// can run another game in the same process.
     static void ShutDown();
 
     /// Has `task` woken in the next frame. Coroutines say `co_await NextFrame()`.

@@ -109,4 +109,11 @@ void MainThread::Close()
     TakeActions(true);
 }
 
+void MainThread::Reopen()
+{
+    Queue& queue = TheQueue();
+    const std::scoped_lock lock(queue.mutex);
+    queue.closed = false;
+}
+
 }

@@ -25,6 +25,9 @@ public:
 
     /// Drops what is queued and all that is posted later, which releases every worker in `RunAndWait`.
     static void Close();
+
+    /// Takes posted actions again after `Close`.
+    static void Reopen();
 };
 
 }

@@ -57,7 +57,8 @@ struct WorkerPool
         return jobs.empty() && busy == paused;
     }
 
-    void ShutDown()
+    /// Jobs posted while the threads finish the queue are dropped. Unless `forGood`, later ones start new threads.
+    void ShutDown(bool forGood)
     {
         std::vector<std::thread> leaving;
         {
@@ -68,6 +69,8 @@ struct WorkerPool
         wake.notify_all();
         for (std::thread& thread : leaving)
             thread.join();
+        const std::scoped_lock lock(mutex);
+        closed = forGood;
     }
 
     void Work();
@@ -99,9 +102,11 @@ struct Pools
 Pools& ThePools()
 {
     static Immortal<Pools> pools;
+    // Nothing may start a thread after this, since no one would join it.
     [[maybe_unused]] static const int joinAtExit = std::atexit([] {
         MainThread::Close();
-        ThreadPool::ShutDown();
+        pools->posted.ShutDown(true);
+        pools->helpers.ShutDown(true);
     });
     return *pools;
 }
@@ -178,8 +183,8 @@ bool ThreadPool::IsIdle()
 void ThreadPool::ShutDown()
 {
     Pools& pools = ThePools();
-    pools.posted.ShutDown();
-    pools.helpers.ShutDown();
+    pools.posted.ShutDown(false);
+    pools.helpers.ShutDown(false);
 }
 
 WorkerPause::WorkerPause() : _pool(ownPool)

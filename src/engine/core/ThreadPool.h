@@ -62,7 +62,9 @@ public:
     /// Whether no job is queued or running.
     static bool IsIdle();
 
-    /// Finishes the queued jobs and joins the threads; later jobs are dropped. Also done when the process exits.
+    /// Finishes the queued jobs and joins the threads; jobs posted meanwhile are dropped. Jobs posted afterwards start
+    /// new threads, so that a game made again in the same process has its pool back. When the process exits, the pool
+    /// is shut down for good.
     static void ShutDown();
 };
 

@@ -83,6 +83,7 @@ TEST(Task, TimeScaleZeroHoldsOnlyTheGameClock)
     Time::SetScale(2);
     FrameLoop::Advance(0.5s);
     EXPECT_TRUE(game.IsDone());
+    Time::SetScale(1);
 }
 
 TEST(Task, AWaitBegunEarlyInAFrameEndsInTheNext)
@@ -220,6 +221,9 @@ TEST(ThreadPool, ShuttingDownReleasesAWorkerThatWaitsForTheMainThread)
     ThreadPool::Post([&] { secondRan = MainThread::RunAndWait([] {}); });
     FrameLoop::ShutDown();
     EXPECT_FALSE(secondRan);
+
+    // A game made again in the same process has its workers and its way back to the main thread.
+    EXPECT_TRUE(Testing::Await(ThreadPool::Run([] { return MainThread::RunAndWait([] {}); })));
 }
 
 TEST(ThreadPool, IsIdleWhileItsOnlyJobWaitsForAFrame)
