@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/storage/Preferences.h"
 #include "sdk/local/StandIns.h"
 #include "support/LogCapture.h"
 
@@ -12,9 +13,18 @@ namespace Testing
 {
 
 /// Installs the platform's stand-ins, in memory; link `sdk_local`. The test fails on an exception it did not announce.
+/// Afterwards the stand-ins are gone, the preferences in memory forgotten and the time scale is as it was.
 class StandInTest : public testing::Test
 {
 protected:
+    ~StandInTest() override
+    {
+        scope.Clear();
+        Sdk::Local::StandIns::Uninstall();
+        Engine::Preferences::Close();
+        Engine::Time::SetScale(_timeScale);
+    }
+
     void TearDown() override
     {
         EXPECT_EQ(log.Exceptions().size(), expectedExceptions) << testing::PrintToString(log.Exceptions());
@@ -28,6 +38,9 @@ protected:
     LogCapture log;
     std::size_t expectedExceptions = 0;
     Engine::Scope scope;
+
+private:
+    float _timeScale = Engine::Time::Scale();
 };
 
 }

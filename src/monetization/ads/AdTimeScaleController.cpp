@@ -36,6 +36,12 @@ void AdTimeScaleController::Restore()
     InternalRestore();
 }
 
+void AdTimeScaleController::Reset()
+{
+    _enabled = true;
+    _timeScale = 0;
+}
+
 void AdTimeScaleController::InternalRestore()
 {
     if (_timeScale > 0)

@@ -16,6 +16,9 @@ public:
     static void Zero();
     static void Restore();
 
+    /// Enabled again with no saved scale, as at the start of the process; the time scale itself is left alone.
+    static void Reset();
+
 private:
     static void InternalRestore();
     static void Log(std::string_view message);

@@ -7,6 +7,12 @@
 namespace Sdk::Local
 {
 
+Sheet::~Sheet()
+{
+    if (_open && _kind == Kind::Covering)
+        Engine::Application::Uncover();
+}
+
 void Sheet::SetOpen(bool open)
 {
     if (std::exchange(_open, open) == open)

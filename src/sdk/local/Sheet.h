@@ -18,6 +18,10 @@ public:
     };
 
     explicit Sheet(Kind kind) : _kind(kind) {}
+    /// A covering sheet that goes while open lets the game go on, or it would stay paused for good.
+    ~Sheet();
+    Sheet(const Sheet&) = delete;
+    Sheet& operator=(const Sheet&) = delete;
 
     bool IsOpen() const { return _open; }
     void Open() { SetOpen(true); }

@@ -38,6 +38,19 @@ StandIns& StandIns::Install(const std::filesystem::path& folder)
     return *all;
 }
 
+void StandIns::Uninstall()
+{
+    Sdk::Install<IAdvertisingIdClient>(nullptr);
+    Sdk::Install<IReviewManager>(nullptr);
+    Sdk::Install<IPush>(nullptr);
+    Sdk::Install<INotificationScheduler>(nullptr);
+    Sdk::Install<ISocialNetwork>(nullptr);
+    Sdk::Install<IStore>(nullptr);
+    Sdk::Install<IConsentForm>(nullptr);
+    Sdk::Install<IAdMediation>(nullptr);
+    Sdk::Install<StandIns>(nullptr);
+}
+
 StandIns& StandIns::Current()
 {
     return Get<StandIns>();

@@ -21,6 +21,9 @@ public:
     /// Installs a new set in place of any earlier one. It remembers its state in `folder`; with none, in memory only.
     static StandIns& Install(const std::filesystem::path& folder = {});
 
+    /// Takes the set out again, with each of its interfaces.
+    static void Uninstall();
+
     /// The set that was installed last. Throws when there is none.
     static StandIns& Current();
 

@@ -54,6 +54,13 @@ struct Tracker : IAdStatusAnalyticsTracker, IAdRevenueAnalyticsTracker, IAdSdkIn
 class AdsTest : public Testing::StandInTest
 {
 protected:
+    ~AdsTest() override
+    {
+        scope.Clear();
+        ads.reset();
+        AdTimeScaleController::Reset();
+    }
+
     void Start(const MediationAdServiceConfig& units = {"interstitial", "rewarded", "banner"})
     {
         ads.emplace(units, &tracker, consent);
