@@ -41,6 +41,22 @@ Interface* Find()
     return Detail::Slot<Interface>().get();
 }
 
+/// The installed implementation, shared, or null. State that belongs to one implementation keeps it as a weak
+/// pointer, to see when another has taken its place.
+template <class Interface>
+std::shared_ptr<Interface> Shared()
+{
+    return Detail::Slot<Interface>();
+}
+
+/// Whether `implementation` still is the one installed, or both are none.
+template <class Interface>
+bool IsInstalled(const std::weak_ptr<Interface>& implementation)
+{
+    const std::shared_ptr<Interface>& installed = Detail::Slot<Interface>();
+    return !implementation.owner_before(installed) && !installed.owner_before(implementation);
+}
+
 /// The installed implementation. Throws std::logic_error when there is none.
 template <class Interface>
 Interface& Get()

@@ -28,4 +28,14 @@ Trackers InstallTrackers(const std::filesystem::path& folder)
             InstallTracker<IPerformanceTelemetry, PerformanceTelemetry>(journal)};
 }
 
+void UninstallTrackers()
+{
+    Install<IAttribution>(nullptr);
+    Install<IProductAnalytics>(nullptr);
+    Install<IGameAnalytics>(nullptr);
+    Install<IAppAnalytics>(nullptr);
+    Install<ISocialAppEvents>(nullptr);
+    Install<IPerformanceTelemetry>(nullptr);
+}
+
 }

@@ -29,4 +29,7 @@ struct Trackers
 /// Installs all of them, with their journal "analytics-journal.jsonl" in `folder`.
 Trackers InstallTrackers(const std::filesystem::path& folder);
 
+/// Takes them out again.
+void UninstallTrackers();
+
 }

@@ -13,6 +13,17 @@ namespace
 using testing::ElementsAre;
 using testing::StartsWith;
 
+/// Forgets the tests that a case added, and gives the device back its facts.
+struct Restorer
+{
+    ~Restorer()
+    {
+        ABTesting::Reset();
+        Engine::Platform::Install(device);
+    }
+    Engine::DeviceFacts device = Engine::Platform::Device();
+};
+
 ABTestData WithProbabilities(const std::vector<double>& probabilities)
 {
     ABTestData data{.Name = "pace"};
@@ -67,6 +78,7 @@ TEST(ABTesting, TheDrawnByteChoosesByWeight)
 
 TEST(ABTesting, ADeviceKeepsItsVariationAndDevicesSpreadByWeight)
 {
+    const Restorer restorer;
     ABTesting::AddFromJson(R"([{"name": "pace", "variations": [{"value": "slow", "probability": 0.25},
                                                                {"value": "fast", "probability": 0.75}]}])");
     const auto valueOn = [](int device) {
@@ -83,6 +95,7 @@ TEST(ABTesting, ADeviceKeepsItsVariationAndDevicesSpreadByWeight)
 
 TEST(ABTesting, KeepsTheValidTestsBeforeAFault)
 {
+    const Restorer restorer;
     const Testing::LogCapture log;
     for (const char* text : {"", "null", "[]", "{}", "[{"})
         ABTesting::AddFromJson(text);

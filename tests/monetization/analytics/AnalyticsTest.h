@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Scope.h"
+#include "monetization/analytics/abtesting/ABTesting.h"
 #include "monetization/analytics/contracts/AdAnalytics.h"
 #include "monetization/analytics/contracts/PurchasingAnalytics.h"
 #include "monetization/platform/att/ATTGate.h"
@@ -46,7 +48,8 @@ inline auto Has(const char* json)
     return HasEntriesOf(Json::parse(json));
 }
 
-/// A fresh installation with the trackers' stand-ins, and a view of what they write to the journal.
+/// A fresh installation with the trackers' stand-ins, and a view of what they write to the journal. Afterwards the
+/// process's work, A/B tests, tracking answer, stand-ins and date are as they were.
 class AnalyticsTest : public testing::Test
 {
 protected:
@@ -54,6 +57,16 @@ protected:
     {
         Engine::Console::PrintFrom(Engine::LogChannel::Exception);
         Sdk::Install<Sdk::ISocialNetwork>(std::make_shared<Sdk::Local::SocialNetwork>());
+    }
+
+    ~AnalyticsTest() override
+    {
+        Engine::Scope::Global().Clear();
+        ABTesting::Reset();
+        ATT::ATTGate::Reset();
+        Sdk::Local::UninstallTrackers();
+        Sdk::Install<Sdk::ISocialNetwork>(nullptr);
+        Engine::Time::SetUtcNow(_dateAtZero + std::chrono::round<std::chrono::microseconds>(Engine::Time::Real()));
     }
 
     static void OpenGate()
@@ -133,6 +146,8 @@ private:
 
     std::vector<Json> _entries;
     std::size_t _seen = 0;
+    Engine::UtcTime _dateAtZero =
+        Engine::Time::UtcNow() - std::chrono::round<std::chrono::microseconds>(Engine::Time::Real());
 };
 
 }

@@ -87,6 +87,11 @@ void ABTesting::AddFromJson(std::string_view json)
     }
 }
 
+void ABTesting::Reset()
+{
+    tests.clear();
+}
+
 void ABTesting::InitializeTests()
 {
     InitializeTests(static_cast<int>(TextHash(Engine::Platform::Device().UniqueIdentifier)));

@@ -24,6 +24,9 @@ public:
     static void InitializeTests();
     static void InitializeTests(int userId);
 
+    /// Forgets every test, as at the start of the process.
+    static void Reset();
+
     /// Nothing for a test without a name or with fewer than two variations. Both throw for a value of the wrong kind.
     static std::optional<ABTestData> ParseTestData(const Engine::Json& map);
     static std::vector<ABTestVariation> ParseVariations(const Engine::Json& list);

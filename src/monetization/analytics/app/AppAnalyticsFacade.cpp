@@ -4,6 +4,7 @@
 #include "monetization/analytics/PropertyValues.h"
 #include "sdk/Installed.h"
 
+#include <memory>
 #include <vector>
 
 namespace Corvana::Framework
@@ -25,8 +26,20 @@ Sdk::AppAnalyticsParameter GetParameter(const std::string& name, const Engine::J
 
 IAppAnalyticsSdkWrapper& AppAnalyticsFacade::Instance()
 {
-    static Engine::Immortal<AppAnalyticsSdkWrapper> instance;
-    return *instance;
+    // The wrapper has started the SDK that was installed when it was made. When another takes its place, as when the
+    // game starts again in the same process, a new wrapper starts that one: the old one would call it unopened.
+    struct Served
+    {
+        std::weak_ptr<IAppAnalytics> Sdk;
+        std::unique_ptr<AppAnalyticsSdkWrapper> Wrapper;
+    };
+    static Engine::Immortal<Served> served;
+    if (!served->Wrapper || !Sdk::IsInstalled(served->Sdk))
+    {
+        served->Wrapper = std::make_unique<AppAnalyticsSdkWrapper>();
+        served->Sdk = Sdk::Shared<IAppAnalytics>();
+    }
+    return *served->Wrapper;
 }
 
 void AppAnalyticsFacade::LogEvent(const std::string& name, const Engine::Json& parameters)

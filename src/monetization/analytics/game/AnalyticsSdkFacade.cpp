@@ -7,6 +7,7 @@
 #include "sdk/Installed.h"
 
 #include <deque>
+#include <memory>
 #include <utility>
 
 namespace Corvana::Framework
@@ -21,10 +22,22 @@ struct State
     bool Draining = false;
 };
 
+/// The state that belongs to the installed SDK. When another takes its place, as when the game starts again in the
+/// same process, it starts anew with it: the old readiness and queue were those of an SDK that is gone.
 State& Shared()
 {
-    static Engine::Immortal<State> state;
-    return *state;
+    struct Served
+    {
+        std::weak_ptr<Sdk::IGameAnalytics> Sdk;
+        std::unique_ptr<State> Current;
+    };
+    static Engine::Immortal<Served> served;
+    if (!served->Current || !Sdk::IsInstalled(served->Sdk))
+    {
+        served->Current = std::make_unique<State>();
+        served->Sdk = Sdk::Shared<Sdk::IGameAnalytics>();
+    }
+    return *served->Current;
 }
 
 template <class... Parameters>

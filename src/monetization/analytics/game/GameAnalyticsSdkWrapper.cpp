@@ -2,7 +2,6 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Errors.h"
-#include "engine/core/Scope.h"
 #include "engine/core/Waits.h"
 #include "sdk/GameAnalytics.h"
 #include "sdk/Installed.h"
@@ -22,7 +21,7 @@ void GameAnalyticsSdkWrapper::Init(std::function<void()> callback)
         _onInitCallback.push_back(std::move(callback));
 
     if (!std::exchange(_initializationStarted, true))
-        Engine::Scope::Global().Run(InitializeSdk());
+        _scope.Run(InitializeSdk());
 }
 
 Engine::Task<> GameAnalyticsSdkWrapper::InitializeSdk()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Scope.h"
 #include "engine/core/Task.h"
 
 #include <functional>
@@ -20,7 +21,7 @@ public:
     virtual void Init(std::function<void()> callback) = 0;
 };
 
-/// Starts the game-analytics SDK and polls until it is ready. It lives as long as the process.
+/// Starts the game-analytics SDK and polls until it is ready. It lives as long as that SDK is installed.
 class GameAnalyticsSdkWrapper : public IGameAnalyticsSdkWrapper
 {
 public:
@@ -34,6 +35,7 @@ private:
     bool _initializationStarted = false;
     bool _initialized = false;
     std::vector<std::function<void()>> _onInitCallback;
+    Engine::Scope _scope;
 };
 
 }

@@ -23,6 +23,9 @@ public:
     /// Runs `callback` at once if the gate is ready, and otherwise looks again every half second.
     static void RunOnAttReady(std::function<void()> callback, std::stop_token cancellation = {});
 
+    /// Closed again with no answer, as at the start of the process.
+    static void Reset() { _status = ATTStatus::Unknown; }
+
 private:
     static inline std::atomic<ATTStatus> _status = ATTStatus::Unknown;
 };
