@@ -13,13 +13,15 @@ namespace Testing
 {
 
 /// Installs the platform's stand-ins, in memory; link `sdk_local`. The test fails on an exception it did not announce.
-/// Afterwards the stand-ins are gone, the preferences in memory forgotten and the time scale is as it was.
+/// Afterwards the process's tasks are ended, the stand-ins gone, the preferences in memory forgotten and the time scale
+/// is as it was.
 class StandInTest : public testing::Test
 {
 protected:
     ~StandInTest() override
     {
         scope.Clear();
+        Engine::Scope::Global().Clear();
         Sdk::Local::StandIns::Uninstall();
         Engine::Preferences::Close();
         Engine::Time::SetScale(_timeScale);

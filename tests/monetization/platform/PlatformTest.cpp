@@ -16,7 +16,11 @@ using Corvana::Utils::AdvertisingIdFetcher;
 namespace
 {
 
-using PlatformTest = Testing::StandInTest;
+class PlatformTest : public Testing::StandInTest
+{
+protected:
+    ~PlatformTest() override { ATT::ATTGate::Reset(); }
+};
 
 struct AskingService : ATT::IATTService
 {

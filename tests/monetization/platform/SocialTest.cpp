@@ -11,6 +11,12 @@ namespace
 class SocialTest : public Testing::StandInTest
 {
 protected:
+    ~SocialTest() override
+    {
+        SocialNetworkProvider::DeleteInstance();
+        SocialProvider::ClearProfileCache();
+    }
+
     /// Starts a login, lets the player act, and tells which callbacks came.
     static std::string LogIn(void (SocialNetwork::*action)() = &SocialNetwork::LogIn)
     {

@@ -51,14 +51,24 @@ Json PictureOf(const Json& member)
 
 }
 
+namespace
+{
+std::mutex instanceMutex;
+SocialNetworkProvider* theInstance = nullptr;
+}
+
 SocialNetworkProvider* SocialNetworkProvider::GetInstance(bool create)
 {
-    static std::mutex mutex;
-    static SocialNetworkProvider* instance = nullptr;
-    const std::scoped_lock lock(mutex);
-    if (!instance && create)
-        instance = new SocialNetworkProvider();
-    return instance;
+    const std::scoped_lock lock(instanceMutex);
+    if (!theInstance && create)
+        theInstance = new SocialNetworkProvider();
+    return theInstance;
+}
+
+void SocialNetworkProvider::DeleteInstance()
+{
+    const std::scoped_lock lock(instanceMutex);
+    delete std::exchange(theInstance, nullptr);
 }
 
 bool SocialNetworkProvider::InstanceInitialized()

@@ -23,6 +23,9 @@ public:
     static SocialNetworkProvider* GetInstance(bool create);
     static SocialNetworkProvider& Instance() { return *GetInstance(true); }
     static bool InstanceInitialized();
+    /// Deletes the instance, so that the next `Instance` makes a new one, as at the start of the process. Main thread,
+    /// while nobody holds it.
+    static void DeleteInstance();
 
     static inline Engine::Event<> InstanceInitializationComplete;
 

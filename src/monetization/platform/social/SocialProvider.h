@@ -34,6 +34,8 @@ public:
     /// Profiles are kept by combined id, for all providers together. One without an id or a first name is not.
     static void AddProfileToCache(const Profile& profile);
     static Profile FindCachedProfile(const std::string& combinedId);
+    /// Forgets every profile, as at the start of the process.
+    static void ClearProfileCache() { _profileCache.clear(); }
 
     Engine::Event<> InitializationComplete;
     Engine::Event<> InitializationFailed;

@@ -1,3 +1,4 @@
+#include "engine/storage/Preferences.h"
 #include "monetization/ads/MockAdService.h"
 #include "monetization/platform/scene/ATTInitializer.h"
 #include "monetization/platform/scene/PolicyService.h"
@@ -9,8 +10,17 @@ using namespace Engine;
 namespace
 {
 
-using PolicyTest = Testing::SceneTest;
-using TrackingGateTest = Testing::SceneTest;
+/// Afterwards the saved acceptance and the tracking answer are forgotten.
+class PolicyTest : public Testing::SceneTest
+{
+protected:
+    ~PolicyTest() override
+    {
+        Preferences::Close();
+        ATT::ATTGate::Reset();
+    }
+};
+using TrackingGateTest = PolicyTest;
 
 struct Tracker : IPolicyAnalyticsTracker, IPolicyTapAnalyticsTracker
 {
