@@ -278,4 +278,10 @@ std::filesystem::path ImageLoader::ThumbnailFile() const
     return Folders::Persistent() / FileName(mPictureData.pictureInd, mPictureData.mapInd, "tn");
 }
 
+void ImageLoader::Reset()
+{
+    LoadFailCount = 0;
+    currentLinkInd = 0;
+}
+
 }
