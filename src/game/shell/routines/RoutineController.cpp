@@ -162,6 +162,8 @@ void RoutineController::WhenAll(std::vector<Routine> routines, const std::string
     const auto [entry, isNew] = Manager().packedRoutines.try_emplace(group);
     if (!isNew)
         return;
+    // Each routine's own task is kept and waited for. Entered by a name, routines that shared one would replace each
+    // other, and the group would report while the earlier ones still ran.
     for (Routine& routine : routines)
         entry->second.push_back(MakeTask(std::move(routine)));
     Manager().routines[group] = StartRoutine(
