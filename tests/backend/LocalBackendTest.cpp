@@ -3,6 +3,7 @@
 #include "engine/net/Compression.h"
 #include "engine/net/Http.h"
 #include "engine/storage/Files.h"
+#include "support/Environment.h"
 #include "support/TestBackend.h"
 
 #include <gmock/gmock.h>
@@ -194,7 +195,7 @@ TEST(LocalBackend, KeepsAccountsButNoPasswordsAcrossRuns)
 {
     const Testing::TempFolder folder;
     auto backend = LocalBackend::Resume({.dataFolder = folder.Path()});
-    Engine::BuildSettings::Merge(backend->ClientSettings());
+    const Testing::ScopedSettings settings(backend->ClientSettings());
     const Json account = Device{*backend}.Register("a");
     backend->SetAttribute(1, "socialBlob", "{}");
     backend.reset();

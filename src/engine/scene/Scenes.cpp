@@ -83,6 +83,14 @@ void Scenes::ContinueLoading()
     }
 }
 
+void Scenes::Forget()
+{
+    loading = nullptr;
+    activeIndex = NONE;
+    activeRoot = nullptr;
+    activeHasKeptItems = false;
+}
+
 void Scenes::Unload()
 {
     const bool hasKeptItems = std::exchange(activeHasKeptItems, false);

@@ -59,6 +59,9 @@ private:
 
     static void ContinueLoading();
     static void Unload();
+    /// The active scene and the one on its way in belong to the stage, and go with it, so that the next stage starts
+    /// with none.
+    static void Forget();
 };
 
 }

@@ -45,6 +45,7 @@ Stage::~Stage()
         while (!layer->children().isEmpty())
             delete layer->children().last();
     }
+    Scenes::Forget();
     current = nullptr;
 }
 

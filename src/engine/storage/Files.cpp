@@ -2,12 +2,13 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 
 namespace Engine
 {
@@ -32,15 +33,33 @@ bool WriteAll(int descriptor, std::string_view content)
 
 }
 
+// The size is asked of the file that is open, and the read goes on to its end: a file replaced meanwhile, as
+// `WriteFileWhole` does, is read whole, old or new, never the new one cut to the old one's length.
 std::optional<std::string> ReadFile(const fs::path& file, std::uintmax_t maxSize)
 {
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(file, error);
-    if (error || size > maxSize)
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0)
         return std::nullopt;
-    std::string content(size, '\0');
-    if (!std::ifstream(file, std::ios::binary).read(content.data(), std::ssize(content)))
-        return std::nullopt;
+    struct stat status{};
+    std::optional<std::string> content;
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+        static_cast<std::uintmax_t>(status.st_size) <= maxSize)
+    {
+        content.emplace();
+        content->reserve(static_cast<std::size_t>(status.st_size));
+        std::array<char, 64 * 1024> buffer;
+        while (content)
+        {
+            const ssize_t got = read(descriptor, buffer.data(), buffer.size());
+            if (got > 0 && content->size() + static_cast<std::size_t>(got) <= maxSize)
+                content->append(buffer.data(), static_cast<std::size_t>(got));
+            else if (got == 0)
+                break;
+            else if (got > 0 || errno != EINTR)
+                content.reset();
+        }
+    }
+    close(descriptor);
     return content;
 }
 

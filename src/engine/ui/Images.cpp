@@ -120,6 +120,11 @@ void Keep(const std::string& key, QImage image, ImageCache::Milliseconds drawing
     Cache().Insert(key, std::move(image), drawing);
 }
 
+void ClearCache()
+{
+    Cache().Clear();
+}
+
 Shown::Shown(std::string key, const QImage& image) : _key(std::move(key))
 {
     ShownImage& shown = OnScreen()[_key];

@@ -36,6 +36,8 @@ bool IsCached(const std::string& key);
 std::optional<QImage> Find(const std::string& key);
 /// Keeps an image made elsewhere, as if `Cached` had drawn it in `drawing`.
 void Keep(const std::string& key, QImage image, std::chrono::duration<double, std::milli> drawing);
+/// Lets go of every image that is kept, but not of what is on screen.
+void ClearCache();
 
 /// While it lives, `Cached` finds this image under its key however long ago it was drawn: what is on screen is never
 /// drawn twice.

@@ -167,7 +167,7 @@ void GameController::StopRound()
     mRound->mWaitingTutorialCellPressed = false;
     mRound->routines.Clear();
     mRound->pause.HideAnotherPopup();
-    mRound->endPhase.Stop();
+    mRound->endPhase.End();
     mRound->offers.Reset();
     mRound->flights.Clear();
     mScreen->AdBreaks->OnRoundEnd();

@@ -18,6 +18,10 @@ ButtonBase {
     property string price
     // Empty for a price in real money.
     property string priceIcon: "items/coin"
+    // Where the letters of the caption and of the note end, from the button's left edge: for a pointer that must not
+    // hide them, in any language.
+    readonly property real captionEnd: words.endOf(caption)
+    readonly property real noteEnd: footnote.visible ? words.endOf(footnote) : 0
 
     implicitWidth: 520
     implicitHeight: 150
@@ -48,6 +52,16 @@ ButtonBase {
             }
 
             Column {
+                id: words
+
+                // A line shrinks to fit, about its middle.
+                function endOf(line: Title): real {
+                    if (line.implicitWidth <= 0)
+                        return row.x + x + width / 2
+                    const fit = Math.min(1, line.width / line.implicitWidth, line.height / line.implicitHeight)
+                    return row.x + x + (width + line.implicitWidth * fit) / 2
+                }
+
                 visible: caption.text !== ""
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(Math.max(caption.implicitWidth, footnote.implicitWidth), row.room)

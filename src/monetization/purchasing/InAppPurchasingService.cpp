@@ -192,6 +192,8 @@ Task<> InAppPurchasingService::InitializeRoutine()
     }
     catch (const std::exception& error)
     {
+        // Started again, as after a failure the store reports: the routine would otherwise end with the start marked
+        // as under way, and the store would never start.
         LogError("An error occurred while starting the store: {0}", error.what());
         RetryInitialization();
     }

@@ -151,10 +151,12 @@ StoreProduct Store::Describe(const ProductDefinition& definition) const
     product.Type = definition.Type;
     product.AvailableToPurchase = !Unavailable.contains(definition.Id);
 
-    const std::int64_t cents = definition.PriceUsdMicros / 10'000;
+    const auto ownPrice = PriceMicros.find(definition.Id);
+    const std::int64_t micros = ownPrice == PriceMicros.end() ? definition.PriceUsdMicros : ownPrice->second;
+    const std::int64_t cents = micros / 10'000;
     product.Metadata = {.LocalizedTitle = definition.Id,
                         .LocalizedPriceString = fmt::format("${}.{:02}", cents / 100, cents % 100),
-                        .LocalizedPriceMicros = definition.PriceUsdMicros,
+                        .LocalizedPriceMicros = micros,
                         .IsoCurrencyCode = "USD"};
 
     if (const Transaction* transaction = _book.FindByProduct(definition.Id))

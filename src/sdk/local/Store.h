@@ -5,6 +5,7 @@
 #include "sdk/local/Sheet.h"
 #include "sdk/local/StandIn.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -14,7 +15,8 @@
 namespace Sdk::Local
 {
 
-/// The test store. It sells whatever the game registers, at the list price, and no money changes hands.
+/// The test store. It sells whatever the game registers, at the list price unless it names a price of its own, and no
+/// money changes hands.
 /// It remembers purchases between runs and reports the unfinished ones again at every start.
 class Store final : public IStore, public StandIn
 {
@@ -59,6 +61,9 @@ public:
     Script Finishing;
     Script Restoring;
     std::set<std::string> Unavailable;
+    /// What the store asks, in micros of a dollar, where that is not the list price. As a real store keeps prices of
+    /// its own, this one keeps the skips offer's full price at one that its sale, 40 % off for 3.99, agrees with.
+    std::map<std::string, std::int64_t> PriceMicros{{"bingo_offer2", 6'650'000}};
     bool BehavesLikeApple = false;
     /// What the store says of every subscription that the player has.
     SubscriptionInfo Subscription{.Subscribed = true, .Expired = false, .Cancelled = false, .FreeTrial = false};

@@ -1,5 +1,6 @@
 #include "engine/audio/Mixer.h"
 #include "engine/storage/Folders.h"
+#include "support/Environment.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ Loudness Greatest(const std::vector<Loudness>& clips, double Loudness::* measure
 
 TEST(Sound, EveryClipIsAudibleAndTheMixDoesNotClip)
 {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const Testing::ScopedVariable driver("SDL_AUDIODRIVER", "dummy");
     const auto mixer = Mixer::Open();
     ASSERT_TRUE(mixer);
     const auto music = MeasureFolder(*mixer, "Music");

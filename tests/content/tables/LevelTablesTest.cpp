@@ -1,4 +1,6 @@
+#include "engine/core/Scope.h"
 #include "engine/storage/Folders.h"
+#include "framework/util/files/StreamingAssetsReader.h"
 #include "support/TestBackend.h"
 #include "vessra/api/tables/VessraTables.h"
 #include "vessra/core/config/TablesConfig.h"
@@ -22,6 +24,15 @@ class LevelTables : public testing::Test
 {
 protected:
     LevelTables() { VessraServices::Initialize(std::make_shared<DefaultVessraServicesFactory>()); }
+    ~LevelTables() override
+    {
+        TablesConfig::SetVersioning(versioning);
+        TablesConfig::ResetTablesUrls();
+        // The packaged-file reader keeps the folder that it first read from, so it starts again with the folder.
+        Engine::Scope::Global().Clear();
+        Framework::StreamingAssetsReader::Reset();
+        Engine::Folders::SetPackaged(packaged);
+    }
 
     static void Load(VessraTables& tables, TablesConfig::VersionsResolution versioning)
     {
@@ -29,6 +40,8 @@ protected:
         Testing::Await(tables.Load(), Engine::Seconds::zero());
     }
 
+    const TablesConfig::VersionsResolution versioning = TablesConfig::Versioning();
+    const std::filesystem::path packaged = Engine::Folders::Packaged();
     Testing::TempStorage storage;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Folders.h"
+#include "support/Environment.h"
 #include "support/LogCapture.h"
 #include "support/Stepping.h"
 #include "support/TempFolder.h"
@@ -22,13 +23,17 @@ namespace
 class AudioTest : public testing::Test
 {
 protected:
-    AudioTest()
+    AudioTest() { Folders::SetPackaged(_folder.Path()); }
+    ~AudioTest() override
     {
-        Folders::SetPackaged(_folder.Path());
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", (_folder / "mix.raw").c_str(), 1);
+        Audio::Close();
+        // What the cases change of the audio, which outlives them.
+        Audio::StopPlaylist();
+        Audio::SetPlaylistPaused(false);
+        for (const char* group : {"effects", "voice"})
+            Audio::SetGroupVolume(group, 0);
+        Folders::SetPackaged(_packaged);
     }
-    ~AudioTest() override { Audio::Close(); }
 
     /// A clip whose every sample is `level` of full scale, so that a mix of clips is the sum of their levels.
     void AddClip(std::string_view name, double seconds, double level)
@@ -54,8 +59,12 @@ protected:
         return StepUntil([&] { return std::abs(LatestSample() - level) < 0.005; });
     }
 
+    ScopedVariable _driver{"SDL_AUDIODRIVER", "disk"};
+
 private:
+    const std::filesystem::path _packaged = Folders::Packaged();
     TempFolder _folder;
+    const ScopedVariable _mixFile{"SDL_DISKAUDIOFILE", _folder / "mix.raw"};
 };
 
 }
@@ -90,7 +99,7 @@ TEST_F(AudioTest, APlaylistMovesOnAndPauses)
 TEST_F(AudioTest, WithoutADeviceTheGameGoesOnSilently)
 {
     AddClip("tap", 0.1, 0.2);
-    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    _driver.Set("none-such");
     EXPECT_FALSE(Audio::Open());
 
     const LogCapture log;

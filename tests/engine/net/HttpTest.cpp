@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/storage/BuildSettings.h"
+#include "support/Environment.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/Stepping.h"
 
@@ -75,7 +76,7 @@ TEST(Http, SaysWhyThereIsNoResponse)
 
 TEST(Http, CapsTheBodyWhetherOrNotItsLengthIsAnnounced)
 {
-    BuildSettings::Merge({{"http", {{"maxBodyBytes", 1000}}}});
+    const Testing::ScopedSettings capped({{"http", {{"maxBodyBytes", 1000}}}});
     LoopbackHttpServer server;
     for (const bool announced : {true, false})
     {

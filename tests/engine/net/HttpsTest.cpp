@@ -1,5 +1,6 @@
 #include "engine/net/Http.h"
 #include "engine/storage/BuildSettings.h"
+#include "support/Environment.h"
 #include "support/Stepping.h"
 #include "support/TempFolder.h"
 
@@ -63,7 +64,7 @@ bool GetsThrough(const std::string& certifiedAddress, bool trusted)
 {
     const Testing::TempFolder folder;
     const auto context = SelfSignedContext(certifiedAddress, folder / "ca.pem");
-    BuildSettings::Merge({{"http", {{"extraCaFile", trusted ? (folder / "ca.pem").string() : ""}}}});
+    const Testing::ScopedSettings authority({{"http", {{"extraCaFile", trusted ? (folder / "ca.pem").string() : ""}}}});
 
     const auto listener = Own(BIO_new_accept("127.0.0.1:0"), BIO_free);
     EXPECT_EQ(BIO_do_accept(listener.get()), 1);

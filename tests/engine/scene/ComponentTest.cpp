@@ -18,7 +18,12 @@ namespace
 class Components : public Testing::SceneTest
 {
 protected:
-    Components() { qmlRegisterType<Probe>("Probes", 1, 0, "Probe"); }
+    Components()
+    {
+        qmlRegisterType<Probe>("Probes", 1, 0, "Probe");
+        // The steps that the stage's teardown notes, of the probes that the case before left standing.
+        Probe::Steps.clear();
+    }
 
     QQuickItem* LoadProbes(const std::string& qml) { return Load("import Probes; Item {" + qml + "}"); }
     static std::vector<std::string> TakeSteps() { return std::exchange(Probe::Steps, {}); }
@@ -49,6 +54,7 @@ TEST_F(Components, AreCreatedByPriorityAndRunOnlyWhileVisible)
     root->setVisible(true);
     FrameLoop::Step();
     EXPECT_THAT(TakeSteps(), ElementsAre("a disabled", "early disabled", "early destroyed", "a enabled", "a frame"));
+    Application::SetPaused(false);
 }
 
 TEST_F(Components, KeepRunningWhenOneThrowsInAStepOrInACallFromQml)
@@ -124,6 +130,32 @@ TEST_F(Components, OfAHeldSceneAppearOnlyOnActivationAndKeptOnesStay)
 
     stage.KeptLayer().setWidth(100);
     EXPECT_EQ(Named("kept")->width(), 50) << "its bindings outlive the scene";
+}
+
+TEST(Stage, TheNextOneStartsWithoutTheScenesOfTheOneBefore)
+{
+    const Testing::LogCapture log;
+    Playtest::Headless headless;
+    std::vector<std::string> changes;
+    Scope scope;
+    Scenes::OnSceneUnloaded.Add(scope, [&](int index) { changes.push_back(fmt::format("unloaded {}", index)); });
+    Scenes::OnActiveSceneChanged.Add(scope,
+                                     [&](int from, int to) { changes.push_back(fmt::format("{}>{}", from, to)); });
+    for (const bool leavesALoad : {true, false})
+    {
+        Stage stage({540, 960}, headless.RenderControl());
+        for (const char* name : {"First", "Second"})
+            stage.GetTemplates().Define(name, "import QtQuick; Item {}");
+        Scenes::SetList({"First", "Second"});
+        Scenes::Load(0);
+        if (leavesALoad)
+            (void)Scenes::LoadAsync(1);
+        else
+            FrameLoop::Advance(1s);
+    }
+    EXPECT_THAT(changes, ElementsAre("-1>0", "-1>0"));
+    EXPECT_EQ(Scenes::ActiveIndex(), Scenes::NONE);
+    EXPECT_THAT(log.Exceptions(), IsEmpty());
 }
 
 TEST_F(Components, AreNotMadeFromABadTemplate)

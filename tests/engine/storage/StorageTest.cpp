@@ -6,6 +6,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/ProtectedStore.h"
+#include "support/Environment.h"
 #include "support/FullDisk.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -14,6 +15,9 @@
 #include <openssl/evp.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 using namespace Engine;
 using namespace Testing;
@@ -285,6 +289,28 @@ TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElse)
     EXPECT_EQ(ReadFile(folder / "new"), std::nullopt);
 }
 
+TEST(Files, AFileReplacedWhileItIsReadIsReadWholeOldOrNew)
+{
+    const TempFolder folder;
+    const std::string shorter = "short";
+    const std::string longer(5000, 'l');
+    ASSERT_TRUE(WriteFileWhole(folder / "file", shorter));
+    std::atomic<bool> done = false;
+    const std::jthread writer([&] {
+        for (int round = 0; round < 300; ++round)
+            EXPECT_TRUE(WriteFileWhole(folder / "file", round % 2 == 0 ? longer : shorter));
+        done = true;
+    });
+    int reads = 0;
+    int partial = 0;
+    for (; !done; ++reads)
+    {
+        const auto text = ReadFile(folder / "file");
+        partial += text != shorter && text != longer;
+    }
+    EXPECT_EQ(partial, 0) << "of " << reads << " reads";
+}
+
 TEST(Files, ANameFromOutsideStaysInItsFolder)
 {
     EXPECT_EQ(PathInside("/cache", "maps/1..2.jpg"), fs::path("/cache/maps/1..2.jpg"));
@@ -294,8 +320,8 @@ TEST(Files, ANameFromOutsideStaysInItsFolder)
 
 TEST(BuildSettings, OverridesMergeByKey)
 {
-    BuildSettings::Merge({{"test", {{"host", "a.invalid"}, {"port", 1}}}});
-    BuildSettings::Merge({{"test", {{"port", 2}}}});
+    const Testing::ScopedSettings first({{"test", {{"host", "a.invalid"}, {"port", 1}}}});
+    const Testing::ScopedSettings second({{"test", {{"port", 2}}}});
     EXPECT_EQ(BuildSettings::GetString("test.host"), "a.invalid");
     EXPECT_EQ(BuildSettings::GetInt("test.port"), 2);
     EXPECT_EQ(BuildSettings::GetInt("test.host.deeper", 9), 9);

@@ -76,6 +76,7 @@ TEST_F(PopupQueue, LetsNoSecondTapThroughWhileAPopupHidesEvenWithTimeStopped)
     Settle();
     EXPECT_EQ(menu->property("taps"), 0);
     EXPECT_THAT(events, ElementsAre("showing", "shown", "hiding", "hidden"));
+    Time::SetScale(1);
 }
 
 TEST_F(PopupQueue, ShowsNothingInTheFrameThatMakesItAndFadesInFromTheNext)

@@ -53,6 +53,14 @@ public:
     /// Makes each painting wait until a second thread has painted too.
     static inline bool meetAnother = false;
 
+    static void Forget()
+    {
+        const std::scoped_lock lock(mutex);
+        meetAnother = false;
+        painted.clear();
+        threads.clear();
+    }
+
 protected:
     QSizeF NaturalSize() const override { return size(); }
     std::string CacheKey(QSize size, const QRectF&) const override
@@ -87,7 +95,17 @@ private:
 class RasterItems : public Testing::SceneTest
 {
 protected:
-    RasterItems() { qmlRegisterType<Swatch>("Swatches", 1, 0, "Swatch"); }
+    // The cases count what is painted, which depends on what the cache holds, so each begins and ends with it empty.
+    RasterItems()
+    {
+        qmlRegisterType<Swatch>("Swatches", 1, 0, "Swatch");
+        Images::ClearCache();
+    }
+    ~RasterItems() override
+    {
+        Images::ClearCache();
+        Swatch::Forget();
+    }
 };
 
 }

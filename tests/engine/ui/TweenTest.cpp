@@ -64,6 +64,7 @@ TEST_F(Tweens, StandStillAtTimeScaleZeroUnlessOnRealTime)
     FrameLoop::Advance(2s);
     EXPECT_EQ(item->scale(), 1);
     EXPECT_EQ(item->opacity(), 0);
+    Time::SetScale(1);
 }
 
 TEST_F(Tweens, GoBackAndForthUntilKilled)

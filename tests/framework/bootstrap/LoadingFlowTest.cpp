@@ -6,6 +6,7 @@
 #include "framework/container/DIService.h"
 #include "support/LogCapture.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 using namespace Corvana::Framework;
@@ -115,13 +116,16 @@ TEST_F(Loading, TheEarlyReportNamesTheStageOfEveryStuckStep)
     Declare<Quick>();
     Declare<Broken>();
     Declare<Instant>().Dependencies = {Type::Of<Broken>()};
+    // The load has not ended, so the report gives the moment at which it began, on the process's real clock.
+    const std::string began = fmt::format("{:.2f}", Time::Real().count());
     Start(15s);
 
     Pass(15s);
     EXPECT_TRUE(tracker.Reports.empty());
     Pass(60s);
-    EXPECT_THAT(tracker.Reports,
-                ElementsAre(R"(debug {"-Quick":"1.00","-Broken":"Init","-Instant":"PreInit","-LoadTime":"0.00"})"));
+    EXPECT_THAT(
+        tracker.Reports,
+        ElementsAre(R"(debug {"-Quick":"1.00","-Broken":"Init","-Instant":"PreInit","-LoadTime":")" + began + R"("})"));
     EXPECT_TRUE(log.Contains("Broken in Init\n"));
     EXPECT_EQ(log.Exceptions().size(), 1u);
     EXPECT_EQ(readyCalls, 0);

@@ -28,7 +28,12 @@ struct Configuration : testing::Test, Scoped
         Folders::SetPackaged(packaged.Path());
         Write(packaged / "remote_config_defaults.json", R"({"speed": 1, "coins": 10, "source": "packaged"})");
     }
-    ~Configuration() override { Testing::StepUntil(ThreadPool::IsIdle); }
+    ~Configuration() override
+    {
+        Testing::StepUntil(ThreadPool::IsIdle);
+        Config::SetOverrides(Json::object());
+        Folders::SetPackaged(packagedBefore);
+    }
 
     static void Write(const std::filesystem::path& file, const std::string& text)
     {
@@ -47,6 +52,7 @@ struct Configuration : testing::Test, Scoped
     void First(Config& config) { calls.push_back("first " + config.GetConfigValue<std::string>("speed")); }
     void Second(Config&) { calls.push_back("second"); }
 
+    const std::filesystem::path packagedBefore = Folders::Packaged();
     Testing::TempStorage storage;
     Testing::TempFolder packaged;
     const std::filesystem::path savedFile = storage / "appconfig1.0.0.json";

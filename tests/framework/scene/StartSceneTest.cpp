@@ -130,6 +130,8 @@ struct StartScene : Testing::SceneTest
         qmlRegisterType<Shelf>("Fixture", 1, 0, "Shelf");
         qmlRegisterType<Lamp>("Fixture", 1, 0, "Lamp");
         qmlRegisterType<Loader>("Fixture", 1, 0, "TestBootstrap");
+        // What the stage's teardown noted of the case before.
+        journal.clear();
     }
 
     void Start(const std::string& start, const std::string& main = "")
@@ -170,6 +172,8 @@ TEST_F(StartScene, AllRootInstallersRegisterBeforeAnyResolvesAndServicesHearTheE
     Destroy(CompositionRoot::Instance());
     FrameLoop::Step();
     EXPECT_THAT(TakeJournal(), ElementsAre("disposed"));
+    Application::SetPaused(false);
+    Application::SetFocused(true);
 }
 
 TEST_F(StartScene, ARootWithoutInstallersIsAnError)

@@ -35,6 +35,8 @@ TEST(FrameRateDrivenStopwatch, CountsRoundedTargetFramesEvenAtTimeScaleZero)
     stopwatch.Dispose();
     FrameLoop::Step();
     EXPECT_EQ(stopwatch.Elapsed(), 58ms);
+    Time::SetScale(1);
+    Time::SetTargetFrameRate(-1);
 }
 
 TEST(FrameRateDrivenTimer, FiresEveryIntervalAndDropsTheOvershoot)
@@ -50,6 +52,7 @@ TEST(FrameRateDrivenTimer, FiresEveryIntervalAndDropsTheOvershoot)
     timer.Start();
     FrameLoop::Advance(2.5s);
     EXPECT_THAT(frames, testing::ElementsAre(start + 59, start + 118, start + 177));
+    Time::SetTargetFrameRate(-1);
 }
 
 TEST(FrameRateDrivenTimer, AOneShotMayBeRearmedOrDestroyedByItsCallback)

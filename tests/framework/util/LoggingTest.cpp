@@ -17,6 +17,8 @@ using testing::EndsWith;
 
 TEST(Logging, EachLevelReachesItsChannel)
 {
+    // No frame passes, so setting the date that it read puts the clock back as it was.
+    const Engine::UtcTime before = Engine::Time::UtcNow();
     Engine::Time::SetUtcNow(sys_days(2024y / March / 5) + 14h + 7min + 9s + 42ms);
     const auto line = [](std::string text) { return "[2024-03-05 14:07:09.042 UTC] [Transport] " + text; };
     const auto error = std::make_exception_ptr(std::runtime_error("broken"));
@@ -37,6 +39,7 @@ TEST(Logging, EachLevelReachesItsChannel)
     EXPECT_THAT(log.Warnings(), ElementsAre(line("closed"), line("critical")));
     EXPECT_THAT(log.Errors(), ElementsAre(line("error")));
     EXPECT_THAT(log.Exceptions(), ElementsAre("broken"));
+    Engine::Time::SetUtcNow(before);
 }
 
 TEST(Logging, PlaceholdersTakeTheArgumentsInOrder)
@@ -52,6 +55,7 @@ TEST(Logging, PlaceholdersTakeTheArgumentsInOrder)
 
 TEST(Logging, ANoStackLoggerKeepsBracesAndTheStackTraceMode)
 {
+    const Engine::StackTraceMode before = Console::GetStackTraceMode(LogChannel::Info);
     Console::SetStackTraceMode(LogChannel::Info, Engine::StackTraceMode::Full);
     std::vector<Engine::LogMessage> heard;
     const Engine::Scope scope;
@@ -62,6 +66,7 @@ TEST(Logging, ANoStackLoggerKeepsBracesAndTheStackTraceMode)
     EXPECT_THAT(heard.at(0).text, EndsWith(R"([Ads] {"a":{"b":1}})"));
     EXPECT_EQ(heard.at(0).stackTrace, "");
     EXPECT_EQ(Console::GetStackTraceMode(LogChannel::Info), Engine::StackTraceMode::Full);
+    Console::SetStackTraceMode(LogChannel::Info, before);
 }
 
 }

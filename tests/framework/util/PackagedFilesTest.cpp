@@ -1,3 +1,4 @@
+#include "engine/core/Scope.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Folders.h"
 #include "framework/util/files/AndroidStreamingAssetsReader.h"
@@ -23,12 +24,20 @@ class PackagedFiles : public testing::Test
 {
 protected:
     PackagedFiles() { Engine::Folders::SetPackaged(folder.Path()); }
+    ~PackagedFiles() override
+    {
+        // Ends a catalogue load that the facade may have started, before the facade forgets it.
+        Engine::Scope::Global().Clear();
+        StreamingAssetsReader::Reset();
+        Engine::Folders::SetPackaged(packaged);
+    }
 
     void Package(const char* name, std::string_view content)
     {
         ASSERT_TRUE(Engine::WriteFileWhole(folder / name, content));
     }
 
+    const std::filesystem::path packaged = Engine::Folders::Packaged();
     Testing::TempFolder folder;
     Testing::LogCapture log;
 };

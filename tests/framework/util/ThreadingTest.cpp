@@ -117,6 +117,9 @@ TEST(MainThreadRunner, QueuesUnlessInsideOneOfItsOwnActions)
     FrameLoop::Step();
     runner.RunInMainThread([&] { order.push_back("still queued"); });
     EXPECT_THAT(order, ElementsAre("caller", "nested", "outer", "on main"));
+    // It must not be left in the queue for a later case's frame, since it uses `order`.
+    FrameLoop::Step();
+    EXPECT_EQ(order.back(), "still queued");
 }
 
 }

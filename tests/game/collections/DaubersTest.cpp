@@ -1,6 +1,7 @@
 #include "engine/scene/Objects.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Art.h"
+#include "game/meta/daubers/DauberLockedPopup.h"
 #include "game/meta/daubers/DaubsController.h"
 #include "game/round/level/UserLevelController.h"
 #include "game/shell/RunningGame.h"
@@ -41,6 +42,23 @@ TEST(DauberRewards, ComeEveryFourthLevelAndBeginAgainAfterTheTwentieth)
     };
     for (auto [map, level, sprite] : cases)
         EXPECT_EQ(DaubsController::GetDaubForReward(map, level).toStdString(), sprite) << map << ' ' << level;
+}
+
+// A dauber not won yet names the map that wins it as the map chooser and the gallery do.
+TEST(DauberConditions, NameTheMapByItsOwnName)
+{
+    const std::tuple<int, int, const char*, int> cases[] = {
+        {0, 1, "MAP_NAME_1", 2}, {25, 21, "MAP_NAME_2", 4}, {45, 21, "MAP_NAME_3", 2}, {79, 77, "MAP_NAME_4", 4},
+        {80, 1, "", 0},          {-1, -3, "", 0},
+    };
+    for (auto [index, level, term, cards] : cases)
+    {
+        DauberLockedPopup popup;
+        popup.Init(index, "");
+        EXPECT_EQ(popup.property("level").toInt(), level) << index;
+        EXPECT_EQ(popup.property("worldTerm").toString().toStdString(), term) << index;
+        EXPECT_EQ(popup.property("cardsCount").toInt(), cards) << index;
+    }
 }
 
 using Daubers = RunningGame;

@@ -7,9 +7,11 @@
 #include "game/meta/housing/HousingProgress.h"
 #include "game/meta/housing/HousingRoom.h"
 #include "game/meta/housing/MineCoinsPopup.h"
+#include "playtest/hands/Eyes.h"
 
 #include <QCoreApplication>
 #include <QImageReader>
+#include <QQuickItem>
 #include <QResizeEvent>
 
 #include <tuple>
@@ -91,6 +93,77 @@ TEST_F(Housing, RoomsAreDecodedForTheWindowAndAgainWhenItGrows)
     expectPicturesCovering(window.size() * window.devicePixelRatio());
     resize(window.size() * 2 / 3);
     expectPicturesCovering(first * 3 / 2);
+}
+
+/// The part of a picture that is not transparent, as fractions of its size.
+QRectF OpaquePart(const QImage& picture)
+{
+    QRect opaque;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) > 24)
+                opaque |= QRect(x, y, 1, 1);
+    return {double(opaque.x()) / picture.width(), double(opaque.y()) / picture.height(),
+            double(opaque.width()) / picture.width(), double(opaque.height()) / picture.height()};
+}
+
+QRectF SceneRect(const QQuickItem& item, const QRectF& part)
+{
+    return item.mapRectToScene({part.x() * item.width(), part.y() * item.height(), part.width() * item.width(),
+                                part.height() * item.height()});
+}
+
+TEST_F(Housing, TheGnomeStandsClearOfTheFurnitureInEveryRoomOnEveryScreen)
+{
+    // Whatever pose he takes in the house.
+    QRectF figure;
+    for (const char* pose : {"idle", "talk", "think", "point", "wave", "cheer"})
+    {
+        QImageReader reader(QString::fromStdString(Folders::Packaged() / "art/gnome" / pose) + ".svg");
+        reader.setScaledSize({260, 320});
+        figure |= OpaquePart(reader.read());
+    }
+
+    QQuickWindow& window = session.Game().GetStage().Window();
+    const auto resize = [&](QSize size) {
+        QResizeEvent event(size, window.size());
+        window.resize(size);
+        QCoreApplication::sendEvent(&window, &event);
+        Play("advance 1");
+    };
+    const auto expectClear = [&] {
+        const auto gnomes = Playtest::FindVisible("HousingGnome");
+        ASSERT_EQ(gnomes.size(), 1U);
+        const QRectF gnome = SceneRect(*gnomes[0], figure);
+        int pieces = 0;
+        for (int place = 0; place < 10; ++place)
+            for (const QQuickItem* spot : Playtest::FindVisible("HousingItem" + std::to_string(place)))
+            {
+                // A rug lies flat on the floor, and he may stand on it.
+                if (spot->property("furniture").toMap()["layer"].toInt() == 0)
+                    continue;
+                const auto* picture = spot->childItems().at(1);
+                const QImage image = picture->property("image").value<QImage>();
+                EXPECT_FALSE(SceneRect(*spot, OpaquePart(image)).intersects(gnome)) << "item " << place;
+                ++pieces;
+            }
+        EXPECT_EQ(pieces, 9);
+    };
+
+    // Played enough for the banner at the foot of the screen, which lifts him.
+    Play("set Persistent_gamesCount 4\n set Persistent_mineItemsCollected 20\n set Persistent_housingChestAwarded 2");
+    OpenHousing();
+    Play("wait HousingGnome\n wait LeftArrow\n advance 1");
+    ASSERT_GT(Playtest::FindVisible("Housing")[0]->property("bannerHeight").toDouble(), 0);
+    for (const QSize size : {QSize(540, 960), QSize(720, 960), QSize(450, 1000)})
+    {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        resize(size);
+        expectClear();
+        Play("tap LeftArrow\n wait RightArrow\n advance 1");
+        expectClear();
+        Play("tap RightArrow\n wait LeftArrow\n advance 1");
+    }
 }
 
 TEST_F(Housing, AnItemsPictureIsDecodedNoLargerThanThePopupShowsIt)

@@ -1,6 +1,9 @@
 #include "game/meta/chests/ChestPrizes.h"
 #include "game/meta/chests/DailyBonusController.h"
 #include "game/round/MenuFixture.h"
+#include "playtest/hands/Eyes.h"
+
+#include <QQuickItem>
 
 #include <set>
 
@@ -81,6 +84,31 @@ TEST_F(Chests, TheDailyPopupCannotBeClosedOverAPendingPrize)
     EXPECT_EQ(Player().bingoPoints, 1 + Reported("Daily chest prize", "bingo"));
     EXPECT_EQ(Player().skips, 0);
     EXPECT_THAT(DailyBonusController::GetChestState(), ElementsAre(true, false, true));
+}
+
+TEST_F(Chests, TheDailyPanelMakesRoomForItsButtonOnlyWhenItIsNeededAndGrowsDownwards)
+{
+    OpenMenu("set Persistent_coins 100");
+    Menu().ShowDailyBonusPopup();
+    Play("wait Chest#1/Open\n advance 1");
+
+    // The shelf of chests stands in the panel's column, which stands in the panel.
+    const auto shelves = Playtest::FindVisible("PopupDailyBonus/FreeChests");
+    ASSERT_EQ(shelves.size(), 1U);
+    const QQuickItem* shelf = shelves[0];
+    const QQuickItem* panel = shelf->parentItem()->parentItem();
+    const auto below = [&](const QQuickItem& item) {
+        return panel->height() - item.mapToItem(panel, {0, item.height()}).y();
+    };
+    const double shelfTop = shelf->mapToScene({0, 0}).y();
+    EXPECT_LT(below(*shelf), 100);
+
+    Play("tap Chest#2/Open\n wait Take\n advance 1");
+    const auto takes = Playtest::FindVisible("PopupDailyBonus/Take");
+    ASSERT_EQ(takes.size(), 1U);
+    EXPECT_GT(below(*takes[0]), 0);
+    EXPECT_LT(below(*takes[0]), 100);
+    EXPECT_NEAR(shelf->mapToScene({0, 0}).y(), shelfTop, 1);
 }
 
 TEST_F(Chests, FiveKeysOpenFiveChestsOfARowOfThree)

@@ -5,6 +5,8 @@
 #include "game/shell/player/UserData.h"
 #include "playtest/hands/Eyes.h"
 
+#include <QQuickItem>
+
 using namespace App;
 
 namespace
@@ -96,6 +98,27 @@ TEST_F(Lands, TheChoiceCountsTheTicketsOnlyUntilItHasUnlockedTheLands)
         Play("advance 1");
         Play(showsFull ? "expect-visible LandsFullProgress" : "expect-hidden LandsFullProgress");
         Play(std::string("expect-text ") + shows);
+        Play("back\n wait-gone ChooseMapPopup");
+    }
+}
+
+TEST_F(Lands, TheLandsTitleKeepsClearOfTheHelpButtonInEveryLanguage)
+{
+    OpenMenuWith(0);
+    for (const char* language : {"en", "ru", "it", "es", "pt-BR", "fr", "de", "zh-CN", "zh-TW"})
+    {
+        SCOPED_TRACE(language);
+        Play(std::string("language ") + language + "\n tap LandsButton\n wait ChooseMapPopup/HelpButton");
+        const auto titles = Playtest::FindVisible("ChooseMapPopup/LandsTitle");
+        const auto helps = Playtest::FindVisible("ChooseMapPopup/HelpButton");
+        ASSERT_EQ(titles.size(), 1U);
+        ASSERT_EQ(helps.size(), 1U);
+        const QQuickItem& title = *titles[0];
+
+        EXPECT_FALSE(title.property("truncated").toBool());
+        const double textEnd = (title.width() + title.property("contentWidth").toDouble()) / 2;
+        const double gap = -title.mapToItem(helps[0], {textEnd, 0}).x();
+        EXPECT_GE(gap, 24) << title.property("text").toString().toStdString();
         Play("back\n wait-gone ChooseMapPopup");
     }
 }

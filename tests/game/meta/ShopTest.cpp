@@ -4,6 +4,9 @@
 #include "sdk/Installed.h"
 #include "sdk/local/Store.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
 #include <tuple>
 
 namespace App
@@ -37,6 +40,35 @@ protected:
     }
 
     static Sdk::Local::Store& Store() { return static_cast<Sdk::Local::Store&>(Sdk::Get<Sdk::IStore>()); }
+
+    /// The popup that opens by itself at the start shows the built-in prices, as the store has yet to name its own;
+    /// the one that the offer button opens shows the store's. The button shows the popup's discount.
+    void ExpectTheDiscountToAgreeWithEachPrice(const char* setup, const char* popup)
+    {
+        OpenOffer(setup, popup);
+        ExpectTheDiscountToAgreeWithThePrices();
+        const int discount = Engine::Popups::Topmost()->property("discount").toInt();
+        Play("back\n wait OfferButton");
+        EXPECT_EQ(SpecialOfferController::Instance()->property("discount").toInt(), discount);
+        Play(fmt::format("tap OfferButton\n wait {}/BuyButton", popup));
+        ExpectTheDiscountToAgreeWithThePrices();
+    }
+
+    /// The open offer's discount is the share of its old price that the new one saves, to the whole percent.
+    static void ExpectTheDiscountToAgreeWithThePrices()
+    {
+        const Engine::Popup& offer = *Engine::Popups::Topmost();
+        const auto cents = [&](const char* property) {
+            return std::lround(offer.property(property).toString().section(' ', 0, 0).toDouble() * 100);
+        };
+        const long price = cents("priceText");
+        const long before = cents("oldPriceText");
+        ASSERT_GT(before, price) << offer.property("oldPriceText").toString().toStdString();
+        EXPECT_EQ(std::lround(100.0 * static_cast<double>(before - price) / static_cast<double>(before)),
+                  offer.property("discount").toInt())
+            << offer.property("priceText").toString().toStdString() << " against "
+            << offer.property("oldPriceText").toString().toStdString();
+    }
 };
 
 TEST_F(Shop, EachProductGivesExactlyItsGoodsAndARestoreOnlyRemovesAds)
@@ -93,6 +125,16 @@ TEST_F(Shop, TheGiftOfSkipsComesOnceAndEndsTheSaleOfThem)
     Menu().Show();
     Play("advance 1\n expect-hidden SkipsRewardPopup");
     EXPECT_THAT(Events("Skips increased"), SizeIs(1));
+}
+
+TEST_F(Shop, TheSkipsOfferSavesWhatItsDiscountSays)
+{
+    ExpectTheDiscountToAgreeWithEachPrice(SKIPS_OFFER, "RemoveAdsPopup");
+}
+
+TEST_F(Shop, TheSpecialOfferSavesWhatItsDiscountSays)
+{
+    ExpectTheDiscountToAgreeWithEachPrice(SPECIAL_OFFER, "SpecialOfferPopup");
 }
 
 TEST_F(Shop, WithoutTheStoreOffersShowListPrices)

@@ -1,6 +1,8 @@
+#include "engine/scene/Geometry.h"
 #include "game/round/MenuFixture.h"
 #include "game/round/slots/BoosterSlotsPopup.h"
 #include "game/round/slots/SlotRules.h"
+#include "playtest/hands/Eyes.h"
 
 #include <map>
 
@@ -98,6 +100,18 @@ TEST_F(BoosterSlots, SellTheCharmForASkip)
     Play("tap BuyCharmPress\n expect CloverIsActive 1");
     EXPECT_EQ(Player().skips, 1);
     EXPECT_EQ(Player().luckyCharmCount, 0);
+}
+
+TEST_F(BoosterSlots, StayWhereTheyAreWhenTheFirstSpinEndsTheTutorial)
+{
+    OpenSlots("set TutorialGameCompleted 1\n set Persistent_coins 100");
+    Play("wait SlotsTutorial/Spin\n advance 1");
+    const auto closeButton = [] {
+        return Engine::StagePosition(*Playtest::FindVisible("BoosterSlotsPopup/CloseButton").at(0));
+    };
+    const QPointF before = closeButton();
+    Play("tap Slot#2/Spin\n advance 2\n expect-visible PlayButton\n expect TutorialSlotsCompleted 1");
+    EXPECT_DOUBLE_EQ(closeButton().y(), before.y());
 }
 
 TEST_F(BoosterSlots, DoNotHoldAPennilessPlayerInTheTutorial)

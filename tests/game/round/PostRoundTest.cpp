@@ -1,4 +1,5 @@
 #include "MenuFixture.h"
+#include "game/meta/lands/MapButton.h"
 #include "game/round/level/UserLevelController.h"
 #include "game/round/rewards/OwedPrize.h"
 #include "game/shell/events/EventController.h"
@@ -88,6 +89,49 @@ TEST_F(PostRound, TheLevelBarAndItsMedalBeginEachNewLevelEmptyAsTheMapWalksOnToI
     session.WaitUntil([] { return !Menu().LevelUp(); }, "the map to walk on");
     Play("advance 0.3");
     EXPECT_EQ(barText(), fmt::format("1/{}", range(4)));
+}
+
+TEST_F(PostRound, TheHandOnPlayWaitsUntilTheMenuWouldTakeTheTap)
+{
+    // Past the tutorial's round, with the lesson of the booster slots still to come.
+    OpenMenu("set TutorialGameCompleted 1");
+    const auto expectPointer = [&](const char* shown) {
+        Play(fmt::format("expect-{0} PlayPointer\n expect-{0} PlayHint", shown));
+    };
+    expectPointer("visible");
+
+    // Levels 3 and 4 at once: neither the bars that fill, the popups, nor the map that walks on between them.
+    Player().IncreaseBingoPoints(UserLevelController::GetLevelPoints(4) - Player().GetBingoPoints());
+    Menu().Show();
+    for (const int level : {3, 4})
+    {
+        SCOPED_TRACE(level);
+        Play("advance 0.5");
+        expectPointer("hidden");
+        Play("wait NewLevelPopup/Take");
+        expectPointer("hidden");
+        Play("back\n wait-gone NewLevelPopup\n advance 0.3");
+        expectPointer("hidden");
+    }
+    session.WaitUntil([] { return !Menu().LevelUp(); }, "the map to walk on");
+    Play("advance 0.3");
+    expectPointer("visible");
+
+    Play("tap SettingsButton\n wait OptionsPopup");
+    expectPointer("hidden");
+    Play("back\n wait-gone OptionsPopup\n advance 0.3");
+    expectPointer("visible");
+    Menu().SetInteractable(false);
+    Play("advance 0.1");
+    expectPointer("hidden");
+    Menu().SetInteractable(true);
+    Play("advance 0.1");
+    expectPointer("visible");
+
+    Play("set TutorialSlotsCompleted 1");
+    Menu().Show();
+    Play("advance 0.3");
+    expectPointer("hidden");
 }
 
 TEST_F(PostRound, ALevelUpIgnoresTheButtonsAndOutlastsAnUpdateFromTheBackend)
@@ -195,6 +239,27 @@ TEST_F(PostRound, AsksForARatingAfterARoundOfThisRunButNotOverAGift)
 
     ReturnToMenu();
     Play("wait TestReview\n expect rateUsGames 39");
+}
+
+TEST_F(PostRound, AsksForARatingOnlyOnceTheTicketsHaveLanded)
+{
+    OpenMenu("set Persistent_totalGamesCount 4\n config ad_roundForInters 99\n config landsTicketsTotal 500\n "
+             "set Persistent_landsTicketsCount 5");
+    const MapButton& lands = *Engine::FindComponents<MapButton>().at(0);
+    StartRound();
+    Round().mLevelTickets = 3;
+    ReturnToMenu();
+    EXPECT_EQ(lands.property("ticketsCount").toInt(), 5);
+    Play("expect-hidden TestReview\n wait TestReview\n expect rateUsGames 39");
+    EXPECT_EQ(lands.property("ticketsCount").toInt(), 8);
+    EXPECT_EQ(lands.property("income").toInt(), 0);
+
+    // A player who goes on into the next round before the tickets have landed is asked after a later one.
+    Play("tap TestReview/NotNow\n unset rateUsGames");
+    Round().mLevelTickets = 3;
+    ReturnToMenu();
+    Play("advance 1\n tap StartButton\n wait BoosterSlotsPopup/CloseButton\n advance 3\n expect-hidden TestReview\n "
+         "expect rateUsGames absent");
 }
 
 TEST_F(PostRound, ARefreshInTheMiddleOfARoundPaysNothingOut)

@@ -1,9 +1,11 @@
+#include "engine/ui/Bar.h"
 #include "game/meta/menu/PostRoundSteps.h"
 #include "game/round/MenuFixture.h"
 #include "game/round/level/UserLevelController.h"
 #include "game/round/rewards/OwedPrize.h"
 #include "game/round/rules/CardState.h"
 #include "game/round/rules/RoundPlan.h"
+#include "game/shell/currency/BingoPointsWidget.h"
 #include "game/shell/currency/CurrencyWidget.h"
 #include "game/shell/prefs/PreferenceKeys.h"
 
@@ -85,6 +87,28 @@ TEST_F(RewardPopups, AWinShowsTheCoinsAtOnceAndCountsThePointsUpToThePlayers)
     Play("advance 1");
     EXPECT_EQ(points->ValueText(), QString("3/%1").arg(levelSpan));
     EXPECT_EQ(coins->ValueText(), "100");
+}
+
+TEST_F(RewardPopups, PointsPastTheLevelsEndShowItFullInTheWinAndTheChestsThatFollow)
+{
+    OpenAtLevelSix();
+    const int levelSpan = UserLevelController::GetLevelPoints(7) - UserLevelController::GetLevelPoints(6);
+    const std::string full = fmt::format("{0}/{0}", levelSpan);
+    const auto counter = [] { return Engine::ComponentsIn<BingoPointsWidget>(*Engine::Popups::Topmost()).at(0); };
+    const auto barFraction = [&] { return counter()->findChild<Engine::Bar*>()->Fraction(); };
+
+    // Taking the win flies the points into its counter, and the chests' popup starts from them.
+    Win({.mLevelBingoPoints = levelSpan + 2, .mLevelKeys = 1, .mLevelCoins = 10});
+    Play("tap WinPopup/Take\n advance 1.6");
+    for (const char* popup : {"WinPopup", "LockedChestsPopup"})
+    {
+        SCOPED_TRACE(popup);
+        ASSERT_EQ(Engine::Popups::Topmost()->objectName(), popup);
+        EXPECT_EQ(counter()->ValueText().toStdString(), full);
+        EXPECT_EQ(barFraction(), 1);
+        Play("wait LockedChestsPopup/Open\n advance 1");
+    }
+    EXPECT_EQ(Player().bingoPoints, 12 + levelSpan + 2) << "only what is shown stops at the level's end";
 }
 
 TEST_F(RewardPopups, AWinIsDoubledOnlyByAVideoThatWasWatched)

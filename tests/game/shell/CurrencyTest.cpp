@@ -189,6 +189,8 @@ TEST_F(Widget, BingoPointsAreShownWithinTheLevel)
     points->MaxValue = 450;
     points->SetValueInstantly(350);
     EXPECT_EQ(points->ValueText(), "50/150");
+    points->SetValueInstantly(470);
+    EXPECT_EQ(points->ValueText(), "150/150") << "the next level begins only with the level-up";
     points->MaxValue = 0;
     points->SetValueInstantly(360);
     EXPECT_EQ(points->ValueText(), "60");

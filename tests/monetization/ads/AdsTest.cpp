@@ -319,6 +319,19 @@ TEST_F(AdsTest, ComingBackShowsAnInterstitialUnlessSpared)
     EXPECT_EQ(Time::Scale(), 0);
 }
 
+TEST_F(AdsTest, StandInsThatGoWhileAnAdCoversTheGameLetItGoOn)
+{
+    StartReady();
+    ASSERT_TRUE(ShowInterstitial());
+    Advance(1);
+    ASSERT_TRUE(Application::IsPaused());
+
+    scope.Clear();
+    ads.reset();
+    Sdk::Local::StandIns::Install();
+    EXPECT_FALSE(Application::IsPaused()) << "as when the game starts again in the same process";
+}
+
 TEST_F(AdsTest, AFailedDisplayAnswersItsCallerAndLoadsAgain)
 {
     StartReady();

@@ -11,6 +11,7 @@
 #include "sdk/local/Trackers.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
+#include "vessra/core/services/VessraServices.h"
 
 #include <gmock/gmock.h>
 
@@ -62,6 +63,7 @@ protected:
     ~AnalyticsTest() override
     {
         Engine::Scope::Global().Clear();
+        Vessra::VessraServices::Dispose();
         ABTesting::Reset();
         ATT::ATTGate::Reset();
         Sdk::Local::UninstallTrackers();

@@ -179,6 +179,28 @@ TEST_F(Modules, AppAnalyticsStaysSilentWhenItsCheckFails)
     EXPECT_THAT(log.Errors(), ElementsAre(testing::HasSubstr("UnavailableMissing")));
 }
 
+TEST_F(Modules, BothFacadesStartANewlyInstalledSdkAsTheGameDoesWhenItStartsAgain)
+{
+    AnalyticsSdkFacade::Init();
+    AppAnalyticsFacade::Init();
+    FrameLoop::Advance(1s);
+    ASSERT_TRUE(AnalyticsSdkFacade::Initialized() && AppAnalyticsFacade::Available());
+
+    sdks = Sdk::Local::InstallTrackers(storage.Path());
+    AnalyticsSdkFacade::TrackEvent("lost");
+    AppAnalyticsFacade::LogEvent("lost");
+    EXPECT_FALSE(AnalyticsSdkFacade::Initialized() || AppAnalyticsFacade::Available());
+
+    AnalyticsSdkFacade::Init();
+    AppAnalyticsFacade::Init();
+    FrameLoop::Advance(1s);
+    AnalyticsSdkFacade::TrackEvent("kept");
+    AppAnalyticsFacade::LogEvent("kept");
+    EXPECT_THAT(Sent(), ElementsAre("game analytics: event kept", "app analytics: event kept"));
+    EXPECT_EQ(sdks.GameAnalytics->Start.Calls, 1);
+    EXPECT_THAT(log.Exceptions(), IsEmpty());
+}
+
 TEST_F(Modules, AppAnalyticsActivatesOnlyARemoteConfigurationThatArrived)
 {
     AppAnalyticsSdkWrapper wrapper;

@@ -5,6 +5,8 @@
 #include "engine/storage/Folders.h"
 #include "framework/util/files/AndroidStreamingAssetsReader.h"
 
+#include <optional>
+
 namespace Corvana::Framework
 {
 
@@ -13,9 +15,17 @@ using Engine::Task;
 namespace
 {
 
+std::optional<AndroidStreamingAssetsReader>& Slot()
+{
+    static Engine::Immortal<std::optional<AndroidStreamingAssetsReader>> reader;
+    return *reader;
+}
+
 IStreamingAssetsReader& Instance()
 {
-    static Engine::Immortal<AndroidStreamingAssetsReader> reader;
+    std::optional<AndroidStreamingAssetsReader>& reader = Slot();
+    if (!reader)
+        reader.emplace();
     return *reader;
 }
 
@@ -39,6 +49,11 @@ void StreamingAssetsReader::Initialize(std::function<void()> callback)
         Engine::Scope::Global().Run(InitializeAndCall(std::move(callback)));
     else if (callback)
         callback();
+}
+
+void StreamingAssetsReader::Reset()
+{
+    Slot().reset();
 }
 
 std::string StreamingAssetsReader::GetFullPath(const std::string& path)

@@ -20,6 +20,11 @@ public:
     /// Starts loading the catalogue. `callback` is called once that is done, which may be at once.
     static void Initialize(std::function<void()> callback = {});
 
+    /// Forgets the catalogue and the root that it was read from, so that the next use starts again from the packaged
+    /// folder of that moment. Only while nothing is being read or loaded. For tests, which each package files of their
+    /// own.
+    static void Reset();
+
     static std::string GetFullPath(const std::string& path);
 
     /// These do not wait for the catalogue. They give nothing when the file cannot be read, which is logged, or when

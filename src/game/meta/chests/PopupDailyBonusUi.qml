@@ -18,6 +18,8 @@ DailyBonusPopup {
         term: "DAILY_TITLE"
         cloth: "green"
         festive: true
+        // The button to take the prizes needs no room before the first chest opens.
+        growth: take.growth + (take.visible ? 0 : spacing)
 
         Item {
             width: frame.contentWidth
@@ -39,7 +41,13 @@ DailyBonusPopup {
             LockedChestUi { id: right; kind: "blue"; turn: 2; freeTerm: "REWARD_FREE"; onPressed: root.OnChestPressed(2) }
         }
 
-        TakeButtonPlace { term: root.closeButtonTerm; shown: root.closeButtonShown; onClicked: root.OnButtonClosePressed() }
+        TakeButtonPlace {
+            id: take
+            term: root.closeButtonTerm
+            shown: root.closeButtonShown
+            roomMade: root.chestsLeft < 3
+            onClicked: root.OnButtonClosePressed()
+        }
     }
 
     PrizeCounters { id: counters }

@@ -11,8 +11,9 @@ void DauberLockedPopup::Init(int itemIndex, const QString& sprite)
     const int map = DauberSets::MapOf(itemIndex);
     mSprite = sprite;
     mLevel = DaubsController::GetDauberLevelByCollectionItemIndex(itemIndex);
-    mWorldTerm = map <= 2 ? MAP_TITLE_ONE : MAP_TITLE_TWO;
-    mCardsCount = map % 2 == 1 ? 2 : 4;
+    const bool known = itemIndex >= 0 && itemIndex < DauberSets::COUNT;
+    mWorldTerm = known ? QString(MAP_NAME) + QString::number(map) : QString();
+    mCardsCount = known ? (map % 2 == 1 ? 2 : 4) : 0;
     emit changed();
 }
 

@@ -16,8 +16,8 @@ class DauberLockedPopup : public App::HideOnBackPressedPopup
     Q_PROPERTY(int cardsCount MEMBER mCardsCount NOTIFY changed)
 
 public:
-    static constexpr const char* MAP_TITLE_ONE = "DAUBER_CONDITION_WORLD_1";
-    static constexpr const char* MAP_TITLE_TWO = "DAUBER_CONDITION_WORLD_2";
+    /// The map is named as its chooser and the gallery name it, followed by its number from 1.
+    static constexpr const char* MAP_NAME = "MAP_NAME_";
 
     using HideOnBackPressedPopup::HideOnBackPressedPopup;
 

@@ -14,7 +14,7 @@ HousingGnome {
     gnomeWelcomeAnimation: "wave"
     gnomeCongratulationsAnimation: "cheer"
 
-    Gnome { id: figure; objectName: "HousingGnome"; width: 340; pose: host.pose }
+    Gnome { id: figure; objectName: "HousingGnome"; width: 300; pose: host.pose }
 
     View {
         id: bubble

@@ -33,7 +33,7 @@ HousingView {
     HousingGnomeUi {
         id: host
         visible: view.roomShown
-        anchors { left: parent.left; bottom: parent.bottom; bottomMargin: 10 + view.bannerHeight }
+        anchors { left: parent.left; leftMargin: -20; bottom: parent.bottom; bottomMargin: 10 + view.bannerHeight }
     }
 
     RoundButton {

@@ -46,7 +46,13 @@ ChooseMapPopup {
             width: frame.contentWidth
             height: Theme.touchSize
 
-            Heading { anchors.centerIn: parent; width: parent.width - 2 * help.width - 20; term: "DAUBER_CONDITION_WORLD_2" }
+            // Centred over the maps, and a gap clear of the help button.
+            Heading {
+                objectName: "LandsTitle"
+                anchors.centerIn: parent
+                width: parent.width - 2 * (help.width + Theme.gap)
+                term: "DAUBER_CONDITION_WORLD_2"
+            }
             RoundButton { id: help; objectName: "HelpButton"; anchors.right: parent.right; icon: "icons/help"; onClicked: root.OnHelpPressed() }
         }
 

@@ -32,6 +32,7 @@ public:
     void ShowIncomeAnim(int count);
     void ResetButtonTickets();
     bool IsBlockingMenu() const { return mMenuBlocked; }
+    bool IsCountingIncome() const { return mIncomeAnimRoutine.HasTasks(); }
 
     Q_INVOKABLE void OnPressed() { mCallback(); }
 

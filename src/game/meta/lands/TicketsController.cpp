@@ -68,6 +68,11 @@ void TicketsController::ShowTicketIncomeAnim(int count)
         mMapButton->ShowIncomeAnim(count);
 }
 
+bool TicketsController::IsCountingTickets() const
+{
+    return mMapButton->IsCountingIncome();
+}
+
 void TicketsController::SetTicketsValue(int value)
 {
     mMapButton->SetTicketsValue(value);

@@ -38,6 +38,8 @@ public:
     bool IsBlockingMenu() const;
     /// Counts up tickets that have just been credited.
     void ShowTicketIncomeAnim(int count);
+    /// True while tickets are on their way to the button, and while the last of them unlock it.
+    bool IsCountingTickets() const;
     void SetTicketsValue(int value);
     void OnMapButtonClick();
     /// The developer's button: leaves the player ten tickets short of the lands.

@@ -90,6 +90,7 @@ void MainMenuController::OnFirstRun()
 
 void MainMenuController::OnFrame()
 {
+    RefreshRest();
     if (!IsMenuVisible())
         return;
 
@@ -186,6 +187,16 @@ void MainMenuController::Refresh(bool refreshWithScroll, bool fromServerUpdate)
     // A round looks after the banner itself, which would cover its extra balls.
     if (!Popups::IsQueuedVisible() && !GameController::Instance()->Started())
         Services::AdService()->ShowBanner();
+    RefreshRest();
+}
+
+void MainMenuController::RefreshRest()
+{
+    if (const bool atRest = mInteractable && !mLevelUp && !Popups::IsAnyVisible(); atRest != mAtRest)
+    {
+        mAtRest = atRest;
+        emit changed();
+    }
 }
 
 void MainMenuController::RefreshButtons()

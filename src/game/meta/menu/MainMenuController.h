@@ -64,7 +64,8 @@ class MainMenuController : public Engine::Component
 
     Q_PROPERTY(bool interactable MEMBER mInteractable NOTIFY changed)
     Q_PROPERTY(bool startInteractable MEMBER mStartInteractable NOTIFY changed)
-    Q_PROPERTY(bool tutorialPointerShown MEMBER mTutorialPointerShown NOTIFY changed)
+    /// The hand and the bubble that lead a new player to Play. They wait while the menu would not take the tap.
+    Q_PROPERTY(bool tutorialPointerShown READ IsTutorialPointerShown NOTIFY changed)
     Q_PROPERTY(bool bannerShown MEMBER mBannerShown NOTIFY changed)
     Q_PROPERTY(bool debugButtonsShown MEMBER mDebugButtonsShown NOTIFY changed)
     Q_PROPERTY(int userLevel MEMBER mUserLevel NOTIFY changed)
@@ -174,6 +175,9 @@ private:
     void OnPurchaseSuccess(const std::string& sku);
     void OnAdCurrencySuccess();
     void RefreshButtons();
+    /// Notes whether the menu rests: taking taps, with no level-up under way and no popup over it.
+    void RefreshRest();
+    bool IsTutorialPointerShown() const { return mTutorialPointerShown && mAtRest; }
     void ApplyMap(int mapInd);
     void LeaveFor(Engine::View* view, const std::string& windowName);
 
@@ -203,6 +207,7 @@ private:
     bool mInteractable = true;
     bool mStartInteractable = true;
     bool mTutorialPointerShown = false;
+    bool mAtRest = false;
     bool mBannerShown = false;
     bool mDebugButtonsShown = false;
     int mUserLevel = 1;

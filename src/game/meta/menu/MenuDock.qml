@@ -81,7 +81,11 @@ Item {
     HandPointer {
         objectName: "PlayPointer"
         visible: dock.controller.tutorialPointerShown
-        x: play.x + play.width - 84
+        // Its finger clear of the caption, and its thumb, lower down, of the note. Tilted and a little smaller, it keeps
+        // off the next button when the caption is long.
+        x: play.x + Math.max(play.captionEnd + 20, play.noteEnd + 90)
         y: play.y + 56
+        rotation: 15
+        scale: 0.9
     }
 }

@@ -71,6 +71,12 @@ void AskForRating()
     RateAppController(*Services::AdService(), *Services::AnalyticsService()).ShowRateAppDialog();
 }
 
+bool AreTicketsCounted()
+{
+    const TicketsController* lands = TicketsController::Instance();
+    return !lands || !lands->IsCountingTickets();
+}
+
 void LogWhyNoRating()
 {
     Console::Info("[MainMenuController] PostProcessCheckNewLevel - don't show RateApp, the conditions are not met");
@@ -248,15 +254,25 @@ Task<> PostRoundSteps::PostProcessCheckNewLevel()
     if (hasGifts)
         co_await GrabCollectionItem();
 
-    if (!hasGifts && IsRatingDue())
-        AskForRating();
-    else
+    const bool askForRating = !hasGifts && IsRatingDue();
+    if (!askForRating)
         LogWhyNoRating();
 
     PlayUnlocks();
     CreditTickets();
     PresentNewDauber();
     EventController::Invoke(EventMessage::OnLevelCompleted);
+
+    // The store's prompt covers the menu, so it waits until the tickets have landed on their button. A player who
+    // has gone on meanwhile is asked after a later round.
+    if (askForRating)
+    {
+        co_await WaitUntil(AreTicketsCounted);
+        if (mMenu.IsMenuVisible() && !Popups::IsAnyVisible())
+            AskForRating();
+        else
+            Console::Info("[MainMenuController] PostProcessCheckNewLevel - don't show RateApp, the menu was left");
+    }
 }
 
 void PostRoundSteps::PlayUnlocks()

@@ -28,7 +28,8 @@ class SpecialOfferController : public Engine::Component
 
 public:
     static constexpr double SPECIAL_OFFER_DEFAULT_PRICE = 5.99;
-    static constexpr double REMOVE_ADS_ALT_DEFAULT_PRICE = 6.99;
+    /// What the skips offer's sale implies: 40 % off this is the sale's 3.99.
+    static constexpr double REMOVE_ADS_ALT_DEFAULT_PRICE = 6.65;
     static constexpr double REMOVE_ADS_ALT_DISCOUNT_PRICE = 3.99;
     static constexpr const char* DEFAULT_CURRENCY_LABEL = " USD";
     static constexpr const char* DEFAULT_SKIPS_AMOUNT = "x15";

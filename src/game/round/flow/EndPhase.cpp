@@ -42,6 +42,12 @@ void EndPhase::Stop()
     mRound.screen.Skip->Hide();
 }
 
+void EndPhase::End()
+{
+    mRoutines.Clear();
+    mRound.screen.Skip->Retire();
+}
+
 Task<> EndPhase::FinishRoutine()
 {
     co_await Delay(FINISH_TIMEOUT);

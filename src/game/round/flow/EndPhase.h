@@ -18,8 +18,10 @@ public:
 
     void Reset();
     void Begin();
-    /// For the extra balls, and at the exit.
+    /// For the extra balls.
     void Stop();
+    /// At the exit. The button stays where it is, so that the count of balls that it covers does not show, empty.
+    void End();
     void SetCountdownPaused(bool paused) { mSkipTimeoutRoutinePaused = paused; }
     /// The seconds that the countdown has run.
     float SkipTime() const { return SKIP_TIMEOUT - mSkipTimeLeft; }

@@ -44,10 +44,21 @@ BoosterSlotsPopup {
         }
 
         // The tutorial's gnome stands in for everything below the wheels until the first spin. The hand over the
-        // middle reel reaches 150 into this area, so the bubble stays below that however many lines it has.
+        // middle reel reaches 150 into this area, so the bubble stays below that however many lines it has. The
+        // area keeps the gnome's height once he has shown, so that the popup does not move when the choices take
+        // his place.
         Item {
+            id: below
+
+            property bool tutorialSeen: false
+
             width: frame.contentWidth
-            height: Math.max(choices.height, 420, root.tutorialShown ? 150 + bubble.height + bubble.anchors.bottomMargin : 0)
+            height: Math.max(choices.height, 420, tutorialSeen ? 150 + bubble.height + bubble.anchors.bottomMargin : 0)
+
+            Connections {
+                target: root
+                function onTutorialShownChanged() { if (root.tutorialShown) below.tutorialSeen = true }
+            }
 
             Column {
                 id: choices

@@ -10,8 +10,16 @@ namespace App
 void SkipButton::Offer(bool glowing)
 {
     mGlowing = glowing;
+    mInteractable = true;
     emit changed();
     Show();
+}
+
+void SkipButton::Retire()
+{
+    mGlowing = false;
+    mInteractable = false;
+    emit changed();
 }
 
 void SkipButton::SetTimeLeft(float left, float total)

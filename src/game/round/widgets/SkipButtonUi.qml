@@ -17,6 +17,7 @@ SkipButton {
         id: button
         objectName: "SkipButton"
         anchors.fill: parent
+        interactable: skip.interactable
         onClicked: skip.clicked()
 
         ButtonFace {

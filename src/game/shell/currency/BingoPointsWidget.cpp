@@ -3,6 +3,8 @@
 #include "game/round/level/UserLevelController.h"
 #include "game/shell/player/UserData.h"
 
+#include <algorithm>
+
 namespace App
 {
 
@@ -22,8 +24,11 @@ void BingoPointsWidget::OnCreated()
 
 QString BingoPointsWidget::TextFor(int value) const
 {
-    const QString earned = QString::number(value - MinValue);
-    return MaxValue <= 0 ? earned : earned + "/" + QString::number(MaxValue - MinValue);
+    if (MaxValue <= 0)
+        return QString::number(value - MinValue);
+    // Points past the level's end count towards the next level, which only the level-up begins: until then this one
+    // reads full, as its bar does.
+    return QString::number(std::min(value, MaxValue) - MinValue) + "/" + QString::number(MaxValue - MinValue);
 }
 
 }

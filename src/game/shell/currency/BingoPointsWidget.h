@@ -5,7 +5,7 @@
 namespace App
 {
 
-/// Shows bingo points as progress through the player's level: "50/150".
+/// Shows bingo points as progress through the player's level: "50/150", and "150/150" for any more.
 class BingoPointsWidget : public App::CurrencyWidget
 {
     Q_OBJECT

@@ -38,6 +38,8 @@ AbstractNotifications::AbstractNotifications(std::unique_ptr<ILocalNotifications
       _pushService(std::move(pushService))
 {
     _timer.SetAutoReset(false);
+    // Both are attached once here, not in `Initialize`, which runs again at each refresh while the scheduler is still
+    // starting: a handler added each time would track one delivery as many.
     _localNotificationsService->NotificationReceived.Add(this, &AbstractNotifications::OnNotificationReceived);
     _localNotificationsService->SetPrepareTextFunc([this](const std::string& textId) { return PrepareText(textId); });
 }

@@ -131,6 +131,8 @@ Task<> SocialNetworkProvider::RequestPlayerProfile()
 {
     const auto member = co_await GraphGet("me", {{"fields", "id,first_name,last_name,picture"}});
     const Profile profile = member ? ParseProfile(*member) : nullptr;
+    // A profile without an id fails the login as one that could not be read does: completed without a profile, the
+    // login would report success with no profile for the game to show or store.
     if (!profile)
         co_return Fail("the profile could not be read");
 

@@ -51,6 +51,11 @@ void VessraServices::Initialize(std::shared_ptr<IVessraServiceLocatorFactory> fa
         Slot().emplace(std::move(factory));
 }
 
+void VessraServices::Dispose()
+{
+    Slot().reset();
+}
+
 bool VessraServices::IsInitialized()
 {
     return Slot().has_value();

@@ -15,6 +15,9 @@ public:
     /// A second call logs an error and changes nothing.
     static void Initialize(std::shared_ptr<IVessraServiceLocatorFactory> factory);
     static bool IsInitialized();
+    /// Uninstalls the locator with its services, so that `Initialize` may install another. Main thread, while nothing
+    /// of the client uses them.
+    static void Dispose();
 
     /// These throw `InvalidOperationException` before `Initialize`.
     static Framework::ISharedPrefs& SharedPrefs();

@@ -52,6 +52,19 @@ struct PlainServices : DefaultVessraServicesFactory
     std::shared_ptr<IHttpClientFactory> CreateHttpClientFactory() override { return std::make_shared<Clients>(); }
 };
 
+/// Puts back, when it goes, the settings and services that a case changed.
+struct Restorer
+{
+    ~Restorer()
+    {
+        VessraServices::Dispose();
+        Config::SetOverrides(Json::object());
+        BuildSettings::Merge({{"vessra", {{"hosts", {{"config", configHost}}}}}});
+    }
+
+    Json configHost = BuildSettings::Get("vessra.hosts.config");
+};
+
 struct RemoteConfig : testing::Test
 {
     RemoteConfig()
@@ -76,6 +89,7 @@ struct RemoteConfig : testing::Test
         return result.value();
     }
 
+    Restorer restorer;
     Testing::TempStorage storage;
     Testing::LoopbackHttpServer server;
     VessraConfigLoadingService service{"bingo"};

@@ -20,6 +20,8 @@ std::string CounterKey(AdFormat format)
 
 AdsTracker::AdsTracker(IEventAnalyticsTracker& tracker, ISimpleLogger& logger) : _tracker(tracker), _logger(logger)
 {
+    // Read now, not when the ad SDK reports that it has started: an ad called for before that would count from 0 and
+    // write its count over the one the device has stored.
     LoadCounters();
 }
 
