@@ -6,6 +6,11 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/Preferences.h"
+#include "game/shell/routines/RoutineController.h"
+#include "game/shell/services/RunReset.h"
+#include "monetization/ads/AdTimeScaleController.h"
+#include "monetization/platform/att/ATTGate.h"
+#include "monetization/platform/social/SocialNetworkProvider.h"
 
 #include <utility>
 
@@ -28,8 +33,19 @@ GameInstance::~GameInstance()
     Preferences::Save();
     // Tasks that belong to the process may still refer to the scene, so they end before it.
     Scope::Global().Clear();
+    RoutineController::Reset();
     _stage.reset();
     FrameLoop::ShutDown();
+
+    // What outlives the scenes goes back to how the process began, so that another run can start in it.
+    ResetAfterRun();
+    Corvana::Social::SocialNetworkProvider::DeleteInstance();
+    Corvana::Social::SocialProvider::ClearProfileCache();
+    Corvana::Framework::ATT::ATTGate::Reset();
+    // An ad that was still open has stopped the game's clock.
+    Corvana::Framework::AdTimeScaleController::Reset();
+    Time::SetScale(1);
+    Application::Reset();
 }
 
 void GameInstance::Step(Seconds length)

@@ -36,11 +36,14 @@ TEST(Session, PlaysByTouchAndFailsOnAQmlWarning)
 
 TEST(Session, RunsNoFramesInTheBackgroundAndStaysPausedUnderAnAd)
 {
+    // The clocks go on from the cases before, so only what passes here counts.
+    const std::int64_t frames = Time::FrameCount();
+    const Seconds real = Time::Real();
     Playtest::Session session;
     Playtest::Run(session, "offline\n background\n advance 10");
     EXPECT_TRUE(Application::IsPaused());
-    EXPECT_EQ(Time::FrameCount(), 0);
-    EXPECT_NEAR(Time::Real().count(), 10, 0.01);
+    EXPECT_EQ(Time::FrameCount(), frames);
+    EXPECT_NEAR((Time::Real() - real).count(), 10, 0.01);
 
     Playtest::Run(session, "foreground");
     EXPECT_FALSE(Application::IsPaused());

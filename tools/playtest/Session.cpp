@@ -16,6 +16,7 @@
 #include "playtest/TestDevice.h"
 #include "playtest/hands/Failure.h"
 #include "sdk/local/StandIns.h"
+#include "vessra/services/logs/LogRecorder.h"
 
 #include <QStyleHints>
 
@@ -56,6 +57,27 @@ bool WorkersAreIdle()
     return ThreadPool::IsIdle() && Http::IsIdle();
 }
 
+/// The patch that turns `now` back into `before`.
+Json PatchBack(const Json& now, const Json& before)
+{
+    Json patch = Json::object();
+    for (const auto& [key, value] : now.items())
+    {
+        if (!before.contains(key))
+            patch[key] = nullptr;
+        else if (value.is_object() && before[key].is_object())
+            patch[key] = PatchBack(value, before[key]);
+        else if (value != before[key])
+            patch[key] = before[key];
+    }
+    for (const auto& [key, value] : before.items())
+    {
+        if (!now.contains(key))
+            patch[key] = value;
+    }
+    return patch;
+}
+
 }
 
 void Setup::MergeConfigFile(const std::filesystem::path& file)
@@ -66,7 +88,10 @@ void Setup::MergeConfigFile(const std::filesystem::path& file)
     Config.update(*keys);
 }
 
-Session::Session(Setup setup) : _setup(std::move(setup))
+Session::Session(Setup setup)
+    : _buildSettings(BuildSettings::Get("")),
+      _dateAtZero(Time::UtcNow() - std::chrono::round<std::chrono::microseconds>(Time::Real())),
+      _setup(std::move(setup))
 {
     _folder.emplace(_setup.DataFolder.empty() ? _scratch.filePath("data").toStdString() : _setup.DataFolder.string());
 
@@ -80,6 +105,8 @@ Session::Session(Setup setup) : _setup(std::move(setup))
 Session::~Session()
 {
     Quit();
+    BuildSettings::Merge(PatchBack(BuildSettings::Get(""), _buildSettings));
+    Time::SetUtcNow(_dateAtZero + std::chrono::round<std::chrono::microseconds>(Time::Real()));
 }
 
 Setup& Session::ChangeSetup()
@@ -166,6 +193,8 @@ void Session::Start()
     Corvana::Framework::Config::SetOverrides(config);
     Random::Global() = Random(_setup.Seed);
     InstallTestDevice(_setup.Seed, _setup.Offline);
+    // The log goes to this data folder, though a game before in the process has ended the recording as it quit.
+    Corvana::Vessra::LogRecorder::Restart();
     _game = std::make_unique<App::GameInstance>(_setup.WindowSize.value_or(DEFAULT_SIZE), _headless.RenderControl());
     Sdk::Local::StandIns::Current().Consent.Regulated = _setup.ConsentRequired;
     App::WheelController::Shown = App::DailyBonusController::Shown = !_setup.DailyGift;

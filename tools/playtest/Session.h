@@ -92,6 +92,10 @@ private:
     void AwaitWorkers();
     std::filesystem::path ClockFile() const;
 
+    /// What the session changes in the process, to be put back when it ends.
+    Engine::Json _buildSettings;
+    Engine::UtcTime _dateAtZero;
+
     Setup _setup;
     Transcript _log;
     QTemporaryDir _scratch;

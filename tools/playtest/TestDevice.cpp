@@ -32,6 +32,12 @@ public:
     ReachabilityStatus Status() const override { return ReachabilityStatus::NetVerified; }
 };
 
+class Disconnected final : public IReachability
+{
+public:
+    ReachabilityStatus Status() const override { return ReachabilityStatus::Offline; }
+};
+
 }
 
 void InstallTestDevice(std::uint64_t seed, bool offline)
@@ -41,7 +47,10 @@ void InstallTestDevice(std::uint64_t seed, bool offline)
     Platform::Install(std::make_shared<LoggingBrowser>());
     Platform::Install(std::make_shared<LoggingHaptics>());
     Platform::Install(std::make_shared<PackagedTranslations>(QLocale::English));
-    if (!offline)
+    // Both ways, for a run before in the process may have installed the other.
+    if (offline)
+        Platform::Install(std::make_shared<Disconnected>());
+    else
         Platform::Install(std::make_shared<Connected>());
 }
 

@@ -109,4 +109,12 @@ void Application::NotifyQuitting()
         RaiseGuarded(OnQuitting());
 }
 
+void Application::Reset()
+{
+    State& state = TheState();
+    state.inBackground = state.paused = state.quitRequested = state.quitting = false;
+    state.covers = 0;
+    state.focused = true;
+}
+
 }

@@ -34,6 +34,10 @@ public:
 
     /// Raises `OnQuitting`, the first time it is called.
     static void NotifyQuitting();
+
+    /// Forgets a quit, the covers and the background, as at the start of the process, so that another run can start in
+    /// it. No event is raised, and the handlers stay.
+    static void Reset();
 };
 
 }

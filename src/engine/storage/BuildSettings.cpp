@@ -62,7 +62,7 @@ Json BuildSettings::Get(std::string_view name)
     Settings& settings = TheSettings();
     const std::scoped_lock lock(settings.mutex);
     const Json* value = &settings.values;
-    for (const std::string& key : Split(name, '.'))
+    for (const std::string& key : name.empty() ? std::vector<std::string>() : Split(name, '.'))
     {
         const auto found = value->find(key);
         if (found == value->end())

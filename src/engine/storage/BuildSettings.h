@@ -22,7 +22,7 @@ public:
     /// Merges a file. Throws `FormatException`, with a line fit for the user, unless it holds a JSON object.
     static void MergeFile(const std::filesystem::path& file);
 
-    /// Null when the setting is absent.
+    /// Null when the setting is absent. An empty name gives them all.
     static Json Get(std::string_view name);
 
     /// These give the default when the setting is absent or of another type.

@@ -22,10 +22,17 @@ struct Listener : Engine::Scoped
     std::vector<std::string> heard;
 };
 
+/// The bus outlives a case, so each case leaves it as empty as it found it.
+struct ForgetsTheBus
+{
+    ~ForgetsTheBus() { EventController::Reset(); }
+};
+
 }
 
 TEST(EventController, ReplaysOnlyWhatSomebodyHeard)
 {
+    const ForgetsTheBus forget;
     Listener early;
     Listener late;
     EventController::Invoke(COINS, 1);
@@ -40,6 +47,7 @@ TEST(EventController, ReplaysOnlyWhatSomebodyHeard)
 
 TEST(EventController, RefusesDoublesAndMisfits)
 {
+    const ForgetsTheBus forget;
     const Testing::LogCapture log;
     Listener listener;
     constexpr auto RESULT = EventMessage::RewardedAdResult;
@@ -55,6 +63,7 @@ TEST(EventController, RefusesDoublesAndMisfits)
 
 TEST(EventController, SkipsTheDeadAndStopsAtAFailure)
 {
+    const ForgetsTheBus forget;
     const Testing::LogCapture log;
     Listener first;
     Listener last;

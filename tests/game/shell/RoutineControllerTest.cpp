@@ -16,6 +16,8 @@ namespace
 class RoutineControllerTest : public testing::Test
 {
 protected:
+    ~RoutineControllerTest() override { RoutineController::Reset(); }
+
     Routine Letter(char letter)
     {
         return [this, letter] { return Write(letter); };

@@ -140,7 +140,23 @@ TEST_F(GuardedWrites, AskOnceForSpaceAndAreTriedAgain)
     EXPECT_EQ(retries, 1);
 }
 
-TEST(PreferenceChecks, AdsNeedThePolicyAndNoPurchase)
+/// Without a game: the preferences live in memory, and they and the player data are forgotten afterwards. The date
+/// is put back too, though the real time that a case skips stays skipped.
+class PreferenceChecks : public testing::Test
+{
+protected:
+    ~PreferenceChecks() override
+    {
+        UserData::DestroyInstance();
+        Preferences::Close();
+        Time::SetUtcNow(_dateAtZero + std::chrono::round<std::chrono::microseconds>(Time::Real()));
+    }
+
+private:
+    const UtcTime _dateAtZero = Time::UtcNow() - std::chrono::round<std::chrono::microseconds>(Time::Real());
+};
+
+TEST_F(PreferenceChecks, AdsNeedThePolicyAndNoPurchase)
 {
     EXPECT_FALSE(PlayerPrefsHelper::CheckAdsAllowed());
     Preferences::SetInt("PolicyApproved", 1);
@@ -152,7 +168,7 @@ TEST(PreferenceChecks, AdsNeedThePolicyAndNoPurchase)
     EXPECT_FALSE(PlayerPrefsHelper::CheckAdsAllowed());
 }
 
-TEST(PreferenceChecks, ASubscriberIsRewardedOnceADay)
+TEST_F(PreferenceChecks, ASubscriberIsRewardedOnceADay)
 {
     EXPECT_FALSE(PlayerPrefsHelper::CheckSubscriptionRewardReady());
     Preferences::SetInt("SubscribtionActive", 1);

@@ -76,6 +76,8 @@ DaubsController::Collection DaubsController::GetDaubsForCollection()
     Collection collection;
     for (int index = 0; index < DauberSets::COUNT; ++index)
     {
+        // Won once its level is reached, with no wrap after level 80: reckoned from the latest reward alone, a player
+        // at level 81 would lose the daubers already won.
         const bool won = CollectionLevel(DauberSets::MapOf(index)) >= DauberSets::LevelOf(index);
         (won ? collection.Won : collection.NotWon)[index] = DauberSets::SpriteOf(index);
     }

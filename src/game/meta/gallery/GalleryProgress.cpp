@@ -52,6 +52,8 @@ int GalleryProgress::GetPicturePuzzleCount(int mapInd)
     if (!sides || sides->empty())
         return MIN_PIECES_PER_SIDE;
     const std::size_t index = std::min<std::size_t>(GetCurrentPictureInd(mapInd), sides->size() - 1);
+    // Held to 2 to 11 pieces a side: there is no grid of fewer than two, and from twelve a grid has more pieces than
+    // the FLAG_COUNT flags that keep which of them are open.
     return std::clamp((*sides)[index], MIN_PIECES_PER_SIDE, MAX_PIECES_PER_SIDE);
 }
 

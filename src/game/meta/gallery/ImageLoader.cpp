@@ -214,6 +214,8 @@ Task<> ImageLoader::ReadImgFromFile()
     }
     Console::Info(PictureFile().string() + " загружено");
     Complete(picture);
+    // The picture has come, so a thumbnail that cannot be made is no failure of this load: reported after the success,
+    // it would count towards the switch of server and tell the screen that a picture it shows had failed.
     if (!FileExists(ThumbnailFile()))
         co_await SaveSaveThumbnailToFile(picture);
 }
@@ -276,6 +278,12 @@ std::filesystem::path ImageLoader::PictureFile() const
 std::filesystem::path ImageLoader::ThumbnailFile() const
 {
     return Folders::Persistent() / FileName(mPictureData.pictureInd, mPictureData.mapInd, "tn");
+}
+
+void ImageLoader::Reset()
+{
+    LoadFailCount = 0;
+    currentLinkInd = 0;
 }
 
 }

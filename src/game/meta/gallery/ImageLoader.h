@@ -66,6 +66,11 @@ private:
     std::filesystem::path PictureFile() const;
     std::filesystem::path ThumbnailFile() const;
 
+public:
+    /// Loads begin again at the first server, with no failures counted.
+    static void Reset();
+
+private:
     // All loaders share these, so failures in the background also move the loads on screen to the next server.
     static inline int LoadFailCount = 0;
     static inline std::size_t currentLinkInd = 0;

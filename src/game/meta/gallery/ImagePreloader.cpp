@@ -68,6 +68,8 @@ Task<> ImagePreloader::Fetch()
 
 void ImagePreloader::OnImageLoaded(const PictureData& data)
 {
+    // Every full picture that arrives is announced to all; one that another screen or a load in the background asked
+    // for must not take the place of the one shown here.
     if (!data.Is(mMapInd, mPictureInd))
         return;
     mFetching.Clear();

@@ -35,6 +35,9 @@ public:
     Q_INVOKABLE void OnMapToggleClicked(int mapInd);
     Q_INVOKABLE void OnHelpPressed();
 
+    /// Forgets the count that the bar last showed, as at the start of the process.
+    static void Reset() { mTempTickets.reset(); }
+
 signals:
     void changed();
 

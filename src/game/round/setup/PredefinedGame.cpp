@@ -25,14 +25,12 @@ bool IsCard(std::vector<int> numbers)
     return true;
 }
 
-}
-
-PredefinedGame PredefinedGame::Tutorial = {
+const PredefinedGame BUILT_IN_TUTORIAL = {
     {30, 45, 60, 2, 72, 7, 36, 17, 40, 31, 43, 44, 10, 18, 54, 5, 61, 64, 1, 75, 0, 0},
     {{7, 30, 45, 60, 72, 12, 16, 36, 53, 64, 3, 27, 40, 54, 74, 1, 18, 31, 46, 62, 10, 21, 44, 58, 75}},
 };
 
-std::vector<PredefinedGame> PredefinedGame::Games = {
+const std::vector<PredefinedGame> BUILT_IN_GAMES = {
     {
         {16, 57, 45, 10, 18, 74, 42, 50, 58, 15, 31, 28, 61, 52, 37, 21, 72, 5, 14, 6, 55, 33},
         {{5, 29, 37, 58, 63, 14, 16, 35, 51, 72, 6, 26, 42, 49, 69, 10, 28, 33, 57, 61, 15, 19, 44, 59, 74}},
@@ -46,6 +44,17 @@ std::vector<PredefinedGame> PredefinedGame::Games = {
         {{15, 27, 42, 59, 67, 2, 16, 31, 55, 63, 10, 30, 36, 51, 61, 4, 24, 35, 54, 75, 8, 17, 40, 47, 72}},
     },
 };
+
+}
+
+PredefinedGame PredefinedGame::Tutorial = BUILT_IN_TUTORIAL;
+std::vector<PredefinedGame> PredefinedGame::Games = BUILT_IN_GAMES;
+
+void PredefinedGame::Reset()
+{
+    Tutorial = BUILT_IN_TUTORIAL;
+    Games = BUILT_IN_GAMES;
+}
 
 bool PredefinedGame::IsPlayable() const
 {

@@ -16,6 +16,8 @@ struct PredefinedGame
     static PredefinedGame Tutorial;
     /// The rounds after the tutorial, by the number of rounds started. Empty when they are switched off.
     static std::vector<PredefinedGame> Games;
+    /// The built-in ones again, as at the start of the process.
+    static void Reset();
 
     /// At least the two extra balls, all in 0..75, and cards with five different numbers in each column.
     bool IsPlayable() const;

@@ -118,8 +118,14 @@ void AudioController::OnApplicationFocus(bool focused)
 
 void AudioController::OnDestroyed()
 {
-    if (mInstance == this)
-        mInstance = nullptr;
+    if (mInstance != this)
+        return;
+    mInstance = nullptr;
+    // The mixer outlives the controller, and a later one assumes that it starts as the switches' defaults leave it:
+    // effects at full volume and no music.
+    Audio::SetGroupVolume(EFFECTS_GROUP, 0);
+    if (mMusicEnabled)
+        Audio::StopPlaylist();
 }
 
 }

@@ -28,9 +28,11 @@ namespace
 
 constexpr AppConfig::Timeouts BUILT_IN_TIMEOUTS = {10, 7, 4.3f, 2.5f, 1};
 
+const std::vector<int> BUILT_IN_HOUSING_ITEMS_PARTS = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+
 bool isInitialized = false;
 bool devMode = false;
-std::vector<int> housingItemsParts = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+std::vector<int> housingItemsParts = BUILT_IN_HOUSING_ITEMS_PARTS;
 AppConfig::Timeouts ballsTimeoutsFirst = BUILT_IN_TIMEOUTS;
 AppConfig::Timeouts ballsTimeouts = BUILT_IN_TIMEOUTS;
 
@@ -90,9 +92,16 @@ AppConfig::AppConfig(AdService& adService, AnalyticsService& analyticsService, C
     configImplementation.AddOnInitializedCallback(this, &AppConfig::OnConfigInitialized);
 }
 
+// What the statics took from the configuration goes with it, so that a later run in the process starts from the
+// built-in values again.
 AppConfig::~AppConfig()
 {
     SetConfig(nullptr);
+    isInitialized = false;
+    devMode = false;
+    housingItemsParts = BUILT_IN_HOUSING_ITEMS_PARTS;
+    ballsTimeoutsFirst = BUILT_IN_TIMEOUTS;
+    ballsTimeouts = BUILT_IN_TIMEOUTS;
 }
 
 bool AppConfig::IsLocalInitialized()

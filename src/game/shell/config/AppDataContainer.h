@@ -9,8 +9,9 @@ struct AppDataContainer
     bool IsChinaBuildIos = false;
     bool IsChinaBuildAndroid = false;
 
-    /// Read at first use.
+    /// Read at first use after the start of the process or a `Reset`.
     static const AppDataContainer& Instance();
+    static void Reset();
 
     bool IsChinaBuild() const { return IsChinaBuildIos || IsChinaBuildAndroid; }
 };

@@ -122,6 +122,11 @@ void EventController::RemoveAll()
     TheBus().events.clear();
 }
 
+void EventController::Reset()
+{
+    TheBus() = {};
+}
+
 void EventController::CheckComponentSubscribers()
 {
     for (const auto& [eventMessage, handlers] : std::map(TheBus().events))

@@ -48,6 +48,8 @@ public:
     }
 
     static void RemoveAll();
+    /// Also forgets the last arguments of every message, which a new listener would be given.
+    static void Reset();
     /// Logs and removes the handlers whose objects are gone.
     static void CheckComponentSubscribers();
     /// Logs and removes the first handler that `impl` has left subscribed.

@@ -13,6 +13,8 @@ class PushServiceManager
 public:
     /// Only the first call has an effect. It gives the service the player's consent, so the policy must be accepted.
     static void Init();
+    /// Lets `Init` start the service again, after it has been installed anew.
+    static void Reset() { mInitialized = false; }
 
 private:
     static Engine::Task<> SetExternalUserIdAsync();

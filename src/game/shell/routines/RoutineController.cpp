@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <optional>
 
 namespace App
 {
@@ -21,7 +22,7 @@ namespace
 using TaskPtr = std::shared_ptr<RoutineTask>;
 using Queue = std::deque<Routine>;
 
-/// The host of all routines. It lasts as long as the process, whatever scenes come and go.
+/// The host of all routines. It lasts, whatever scenes come and go, until the run ends (`Reset`).
 struct RoutineManager
 {
     std::map<std::string, TaskPtr> routines;
@@ -30,9 +31,17 @@ struct RoutineManager
     Engine::Scope scope;
 };
 
+std::optional<RoutineManager>& TheManager()
+{
+    static Engine::Immortal<std::optional<RoutineManager>> manager;
+    return *manager;
+}
+
 RoutineManager& Manager()
 {
-    static Engine::Immortal<RoutineManager> manager;
+    std::optional<RoutineManager>& manager = TheManager();
+    if (!manager)
+        manager.emplace();
     return *manager;
 }
 
@@ -112,6 +121,11 @@ void RoutineController::StopAllRoutines()
     Console::Error("All routines are stopped");
 }
 
+void RoutineController::Reset()
+{
+    TheManager().reset();
+}
+
 void RoutineController::AddRoutineToQueue(Routine routine, const std::string& group)
 {
     if (group.empty())
@@ -148,6 +162,8 @@ void RoutineController::WhenAll(std::vector<Routine> routines, const std::string
     const auto [entry, isNew] = Manager().packedRoutines.try_emplace(group);
     if (!isNew)
         return;
+    // Each routine's own task is kept and waited for. Entered by a name, routines that shared one would replace each
+    // other, and the group would report while the earlier ones still ran.
     for (Routine& routine : routines)
         entry->second.push_back(MakeTask(std::move(routine)));
     Manager().routines[group] = StartRoutine(

@@ -23,6 +23,8 @@ public:
     static void Remove(const std::string& id);
     /// No callback runs.
     static void StopAllRoutines();
+    /// Ends every routine and forgets every id and group without a word, as at the start of the process.
+    static void Reset();
 
     /// The routines of a queue group run one after another.
     static void AddRoutineToQueue(Routine routine, const std::string& group);

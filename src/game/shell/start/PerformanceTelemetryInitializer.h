@@ -19,6 +19,8 @@ class PerformanceTelemetryInitializer : public Engine::Component
 public:
     /// Null until it has been started.
     static Sdk::IPerformanceTelemetry* Tuner() { return sTuner; }
+    /// Forgets the service, so that the next initializer starts it again once it has been installed anew.
+    static void Reset() { sTuner = nullptr; }
 
 protected:
     void OnFirstRun() override;

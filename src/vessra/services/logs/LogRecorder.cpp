@@ -110,6 +110,20 @@ void LogRecorder::StaticDispose()
     DeleteCurrentFile();
 }
 
+void LogRecorder::Restart()
+{
+    LogRecorder& recorder = Instance();
+    recorder.StaticDispose();
+    const std::scoped_lock lock(recorder._fileLock);
+    {
+        const std::scoped_lock pendingLock(recorder._pendingLock);
+        recorder._pending.clear();
+    }
+    recorder._canWrite = true;
+    Engine::Console::OnMessageThreaded().Add(recorder._subscription, &recorder, &LogRecorder::OnLogMessageReceived);
+    recorder.CreateNewFile();
+}
+
 void LogRecorder::OnLogMessageReceived(const Engine::LogMessage& message)
 {
     if (!_canWrite)

@@ -31,6 +31,10 @@ public:
     /// Ends recording and deletes the file in use.
     void StaticDispose();
 
+    /// Ends recording and begins it anew in the temporary folder of now, as the first use in a new process does. For
+    /// cases that share a process but not a data folder; the game never calls it.
+    static void Restart();
+
 private:
     static constexpr std::size_t FLUSH_BYTES = 4096;
 

@@ -4,6 +4,7 @@
 #include "support/PatientBackend.h"
 #include "vessra/api/attributes/UserAttributes.h"
 #include "vessra/api/context/VessraApiContextFactory.h"
+#include "vessra/services/logs/LogRecorder.h"
 
 #include <gmock/gmock.h>
 
@@ -16,7 +17,11 @@ class LoggedIn : public testing::Test
 protected:
     static constexpr int USER = 1;
 
-    explicit LoggedIn(Backend::Wire wire = Backend::Wire::WebSocket) : _wire(wire) {}
+    /// The log is recorded in this case's data folder; an earlier case's context has ended its recording.
+    explicit LoggedIn(Backend::Wire wire = Backend::Wire::WebSocket) : _wire(wire)
+    {
+        Corvana::Vessra::LogRecorder::Restart();
+    }
 
     void SetUp() override { Start(); }
 

@@ -1,0 +1,36 @@
+#include "game/shell/services/RunReset.h"
+
+#include "game/meta/chests/DailyBonusController.h"
+#include "game/meta/gallery/ImageLoader.h"
+#include "game/meta/lands/ChooseMapPopup.h"
+#include "game/meta/wheel/WheelController.h"
+#include "game/round/setup/PredefinedGame.h"
+#include "game/shell/adbreak/AdBreakController.h"
+#include "game/shell/config/AppDataContainer.h"
+#include "game/shell/events/EventController.h"
+#include "game/shell/notifications/PushServiceManager.h"
+#include "game/shell/player/UserData.h"
+#include "game/shell/routines/RoutineController.h"
+#include "game/shell/start/PerformanceTelemetryInitializer.h"
+
+namespace App
+{
+
+void ResetAfterRun()
+{
+    RoutineController::Reset();
+    EventController::Reset();
+    UserData::DestroyInstance();
+    AppDataContainer::Reset();
+    AdBreakController::AdBreakPopupActive = false;
+    AdBreakController::AdBreakInterstitialInProgress = false;
+    DailyBonusController::Shown = false;
+    WheelController::Shown = false;
+    ChooseMapPopup::Reset();
+    ImageLoader::Reset();
+    PredefinedGame::Reset();
+    PushServiceManager::Reset();
+    PerformanceTelemetryInitializer::Reset();
+}
+
+}
