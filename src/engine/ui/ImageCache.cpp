@@ -31,13 +31,6 @@ void ImageCache::Insert(const std::string& key, QImage image, Milliseconds drawi
     _bytes += bytes;
 }
 
-void ImageCache::Clear()
-{
-    _entries.clear();
-    _bytes = 0;
-    _floor = 0;
-}
-
 void ImageCache::Evict()
 {
     const auto lowest = std::ranges::min_element(_entries, {}, [](const auto& entry) { return entry.second.Rank; });

@@ -25,7 +25,6 @@ public:
     /// `drawing` is how long the image took to make. One larger than the whole cache is not kept.
     void Insert(const std::string& key, QImage image, Milliseconds drawing);
     qsizetype Bytes() const { return _bytes; }
-    void Clear();
 
 private:
     struct Entry

@@ -122,7 +122,7 @@ void Keep(const std::string& key, QImage image, ImageCache::Milliseconds drawing
 
 void ClearCache()
 {
-    Cache().Clear();
+    Cache() = ImageCache(CACHED_BYTES);
 }
 
 Shown::Shown(std::string key, const QImage& image) : _key(std::move(key))

@@ -13,6 +13,7 @@
 
 #include <gmock/gmock.h>
 #include <openssl/evp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -287,6 +288,22 @@ TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElse)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "new"), {}), 1);
     EXPECT_EQ(ReadFile(folder / "new/file", 2), std::nullopt);
     EXPECT_EQ(ReadFile(folder / "new"), std::nullopt);
+}
+
+TEST(Files, GivesNothingOfWhatIsNoPlainFileThatItMayRead)
+{
+    const TempFolder folder;
+    ASSERT_TRUE(WriteFileWhole(folder / "locked", "secret"));
+    fs::permissions(folder / "locked", fs::perms::none);
+    // Nothing writes to it: a read that opened it as a file would wait for ever.
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    for (const char* name : {"missing", ".", "pipe", "locked"})
+    {
+        // The superuser reads a file whatever its permissions say.
+        if (name == std::string_view("locked") && geteuid() == 0)
+            continue;
+        EXPECT_EQ(ReadFile(folder / name), std::nullopt) << name;
+    }
 }
 
 TEST(Files, AFileReplacedWhileItIsReadIsReadWholeOldOrNew)

@@ -1,6 +1,6 @@
 #include "engine/core/Errors.h"
-#include "engine/storage/BuildSettings.h"
 #include "framework/util/http/SystemHttpClient.h"
+#include "support/Environment.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/Stepping.h"
@@ -116,7 +116,7 @@ TEST_F(HttpClient, ATimeOutIsACancellationOfThatRequestAlone)
 
 TEST_F(HttpClient, FailsARequestWhoseBodyIsOverTheCap)
 {
-    Engine::BuildSettings::Merge({{"http", {{"maxBodyBytes", 100}}}});
+    const Testing::ScopedSettings capped({{"http", {{"maxBodyBytes", 100}}}});
     for (const bool announced : {true, false})
     {
         server.Serve("/", {.Body = std::string(100, 'x'), .AnnouncesLength = announced});
@@ -127,7 +127,6 @@ TEST_F(HttpClient, FailsARequestWhoseBodyIsOverTheCap)
                         testing::Property(&Engine::HttpError::Why, Engine::HttpError::Reason::BodyTooLarge)))
             << "announced " << announced;
     }
-    Engine::BuildSettings::Merge({{"http", {{"maxBodyBytes", nullptr}}}});
 }
 
 TEST_F(HttpClient, DestroyingTheClientCancelsItsRequests)

@@ -26,7 +26,7 @@ protected:
     PackagedFiles() { Engine::Folders::SetPackaged(folder.Path()); }
     ~PackagedFiles() override
     {
-        // Ends a catalogue load that the facade may have started, before the facade forgets it.
+        // Ends a catalogue load that the facade may have started, whose callback may use what the case has left.
         Engine::Scope::Global().Clear();
         StreamingAssetsReader::Reset();
         Engine::Folders::SetPackaged(packaged);
@@ -73,6 +73,23 @@ TEST_F(PackagedFiles, EarlyCallersShareOneLoadEvenOfAnEmptyCatalogue)
     EXPECT_EQ(calls, 3);
     EXPECT_THAT(log.Errors(), ElementsAre("[AndroidStreamingAssetsReader] StreamingAssets catalog is empty: " +
                                           (folder / "__catalog__.txt").string()));
+}
+
+TEST_F(PackagedFiles, AResetLetsALoadUnderWayEndAndTheNextUseLoadAgain)
+{
+    Package("__catalog__.txt", "a");
+    int calls = 0;
+    StreamingAssetsReader::Initialize([&] { ++calls; });
+    StreamingAssetsReader::Reset();
+    EXPECT_FALSE(StreamingAssetsReader::IsInitialized());
+    Engine::FrameLoop::Advance(std::chrono::seconds(1));
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(StreamingAssetsReader::IsInitialized());
+
+    StreamingAssetsReader::Initialize([&] { ++calls; });
+    Engine::FrameLoop::Advance(std::chrono::seconds(1));
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(StreamingAssetsReader::IsInitialized());
 }
 
 TEST_F(PackagedFiles, AFailedReadIsLoggedButAStoppedOneIsNot)

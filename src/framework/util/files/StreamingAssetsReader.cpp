@@ -5,7 +5,7 @@
 #include "engine/storage/Folders.h"
 #include "framework/util/files/AndroidStreamingAssetsReader.h"
 
-#include <optional>
+#include <memory>
 
 namespace Corvana::Framework
 {
@@ -15,23 +15,24 @@ using Engine::Task;
 namespace
 {
 
-std::optional<AndroidStreamingAssetsReader>& Slot()
+std::shared_ptr<IStreamingAssetsReader>& Slot()
 {
-    static Engine::Immortal<std::optional<AndroidStreamingAssetsReader>> reader;
+    static Engine::Immortal<std::shared_ptr<IStreamingAssetsReader>> reader;
     return *reader;
 }
 
-IStreamingAssetsReader& Instance()
+const std::shared_ptr<IStreamingAssetsReader>& Instance()
 {
-    std::optional<AndroidStreamingAssetsReader>& reader = Slot();
+    std::shared_ptr<IStreamingAssetsReader>& reader = Slot();
     if (!reader)
-        reader.emplace();
-    return *reader;
+        reader = std::make_shared<AndroidStreamingAssetsReader>();
+    return reader;
 }
 
-Task<> InitializeAndCall(std::function<void()> callback)
+/// Holds on to the reader, so that a load under way ends on the one that began it, even after a `Reset`.
+Task<> InitializeAndCall(std::shared_ptr<IStreamingAssetsReader> reader, std::function<void()> callback)
 {
-    co_await Instance().Initialize(Engine::Folders::Packaged().string());
+    co_await reader->Initialize(Engine::Folders::Packaged().string());
     if (callback)
         callback();
 }
@@ -40,13 +41,13 @@ Task<> InitializeAndCall(std::function<void()> callback)
 
 bool StreamingAssetsReader::IsInitialized()
 {
-    return Instance().IsInitialized();
+    return Instance()->IsInitialized();
 }
 
 void StreamingAssetsReader::Initialize(std::function<void()> callback)
 {
     if (!IsInitialized())
-        Engine::Scope::Global().Run(InitializeAndCall(std::move(callback)));
+        Engine::Scope::Global().Run(InitializeAndCall(Instance(), std::move(callback)));
     else if (callback)
         callback();
 }
@@ -59,17 +60,17 @@ void StreamingAssetsReader::Reset()
 std::string StreamingAssetsReader::GetFullPath(const std::string& path)
 {
     Initialize();
-    return Instance().GetFullPath(path);
+    return Instance()->GetFullPath(path);
 }
 
 Task<std::optional<std::string>> StreamingAssetsReader::ReadTextAsync(const std::string& path, std::stop_token stop)
 {
-    return Instance().ReadTextAsync(GetFullPath(path), std::move(stop));
+    return Instance()->ReadTextAsync(GetFullPath(path), std::move(stop));
 }
 
 Task<std::optional<Engine::Bytes>> StreamingAssetsReader::ReadBytesAsync(const std::string& path, std::stop_token stop)
 {
-    return Instance().ReadBytesAsync(GetFullPath(path), std::move(stop));
+    return Instance()->ReadBytesAsync(GetFullPath(path), std::move(stop));
 }
 
 }

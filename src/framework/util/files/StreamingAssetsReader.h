@@ -21,8 +21,8 @@ public:
     static void Initialize(std::function<void()> callback = {});
 
     /// Forgets the catalogue and the root that it was read from, so that the next use starts again from the packaged
-    /// folder of that moment. Only while nothing is being read or loaded. For tests, which each package files of their
-    /// own.
+    /// folder of that moment. Reads and a load under way end as they would have. For tests, which each package files of
+    /// their own.
     static void Reset();
 
     static std::string GetFullPath(const std::string& path);
