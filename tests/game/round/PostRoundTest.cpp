@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <limits>
 
 using testing::SizeIs;
@@ -132,6 +133,12 @@ TEST_F(PostRound, TheHandOnPlayWaitsUntilTheMenuWouldTakeTheTap)
     Menu().Show();
     Play("advance 0.3");
     expectPointer("hidden");
+
+    // The lesson's step is told each time the menu comes in while the lesson waits, not each time the hand comes back.
+    const auto steps = Events("Tutorial");
+    EXPECT_EQ(std::ranges::count(steps, Engine::Json("TUTORIAL_STEP_5_MAIN_MENU"),
+                                 [](const Engine::Json& step) { return step["type"]; }),
+              2);
 }
 
 TEST_F(PostRound, ALevelUpIgnoresTheButtonsAndOutlastsAnUpdateFromTheBackend)

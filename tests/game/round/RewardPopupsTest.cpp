@@ -94,20 +94,20 @@ TEST_F(RewardPopups, PointsPastTheLevelsEndShowItFullInTheWinAndTheChestsThatFol
     OpenAtLevelSix();
     const int levelSpan = UserLevelController::GetLevelPoints(7) - UserLevelController::GetLevelPoints(6);
     const std::string full = fmt::format("{0}/{0}", levelSpan);
-    const auto counter = [] { return Engine::ComponentsIn<BingoPointsWidget>(*Engine::Popups::Topmost()).at(0); };
-    const auto barFraction = [&] { return counter()->findChild<Engine::Bar*>()->Fraction(); };
+    const auto expectFull = [&](const char* popup) {
+        SCOPED_TRACE(popup);
+        ASSERT_EQ(Engine::Popups::Topmost()->objectName(), popup);
+        const auto* counter = Engine::ComponentsIn<BingoPointsWidget>(*Engine::Popups::Topmost()).at(0);
+        EXPECT_EQ(counter->ValueText().toStdString(), full);
+        EXPECT_EQ(counter->findChild<Engine::Bar*>()->Fraction(), 1);
+    };
 
     // Taking the win flies the points into its counter, and the chests' popup starts from them.
     Win({.mLevelBingoPoints = levelSpan + 2, .mLevelKeys = 1, .mLevelCoins = 10});
     Play("tap WinPopup/Take\n advance 1.6");
-    for (const char* popup : {"WinPopup", "LockedChestsPopup"})
-    {
-        SCOPED_TRACE(popup);
-        ASSERT_EQ(Engine::Popups::Topmost()->objectName(), popup);
-        EXPECT_EQ(counter()->ValueText().toStdString(), full);
-        EXPECT_EQ(barFraction(), 1);
-        Play("wait LockedChestsPopup/Open\n advance 1");
-    }
+    expectFull("WinPopup");
+    Play("wait LockedChestsPopup/Open\n advance 1");
+    expectFull("LockedChestsPopup");
     EXPECT_EQ(Player().bingoPoints, 12 + levelSpan + 2) << "only what is shown stops at the level's end";
 }
 

@@ -99,7 +99,7 @@ void MainMenuController::OnFrame()
         mBannerShown = shown;
         emit changed();
     }
-    if (mMenuView->IsShown() && mInteractable && !mLevelUp && !Popups::IsAnyVisible() && Input::TakeBack())
+    if (mMenuView->IsShown() && mAtRest && Input::TakeBack())
         OnExitBtClick();
 }
 
