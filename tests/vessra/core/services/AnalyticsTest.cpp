@@ -1,9 +1,8 @@
 #include "engine/core/ThreadPool.h"
+#include "support/InstalledServices.h"
 #include "support/Stepping.h"
 #include "vessra/core/message/VessraObject.h"
-#include "vessra/core/services/DefaultVessraServicesFactory.h"
 #include "vessra/core/services/VessraAnalyticsService.h"
-#include "vessra/core/services/VessraServices.h"
 
 #include <gmock/gmock.h>
 
@@ -52,8 +51,7 @@ struct Hub : IVessraCommunicatorAnalyticsTracker, IVessraErrorsTracker
 class Analytics : public testing::Test
 {
 protected:
-    Analytics() { VessraServices::Initialize(std::make_shared<DefaultVessraServicesFactory>()); }
-
+    Testing::InstalledServices services;
     Hub hub;
     VessraAnalyticsService service{&hub};
 };

@@ -1,5 +1,6 @@
 #include "engine/core/Errors.h"
 #include "engine/core/ThreadPool.h"
+#include "support/InstalledServices.h"
 #include "support/LogCapture.h"
 #include "support/Stepping.h"
 #include "vessra/core/services/DefaultVessraServicesFactory.h"
@@ -17,20 +18,15 @@ using Engine::MainThread;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-void InstallServices()
-{
-    VessraServices::Initialize(std::make_shared<DefaultVessraServicesFactory>());
-}
-
 TEST(VessraServices, KeepsItsFirstLocator)
 {
     const Testing::LogCapture log;
     EXPECT_FALSE(VessraServices::IsInitialized());
     EXPECT_THROW(VessraServices::Analytics(), Engine::InvalidOperationException);
-    InstallServices();
+    const Testing::InstalledServices services;
     const auto* analytics = &VessraServices::Analytics();
 
-    InstallServices();
+    VessraServices::Initialize(std::make_shared<DefaultVessraServicesFactory>());
     VessraServices::LogService().GetLogger<VessraServices>()->LogWarning("typed");
 
     EXPECT_EQ(&VessraServices::Analytics(), analytics);
@@ -40,7 +36,7 @@ TEST(VessraServices, KeepsItsFirstLocator)
 
 TEST(VessraServices, TheRunnerReturnsOnlyAfterTheMainThreadRanTheAction)
 {
-    InstallServices();
+    const Testing::InstalledServices services;
     const auto ranOnMain = [] {
         bool onMain = false;
         VessraServices::MainThreadRunner().RunInMainThread([&] {
@@ -55,17 +51,18 @@ TEST(VessraServices, TheRunnerReturnsOnlyAfterTheMainThreadRanTheAction)
 
 TEST(VessraServices, ClosingTheMainThreadReleasesAWaitingWorker)
 {
-    InstallServices();
+    const Testing::InstalledServices services;
     bool ran = false;
     std::thread worker([&] { VessraServices::MainThreadRunner().RunInMainThread([&] { ran = true; }); });
     MainThread::Close();
     worker.join();
+    MainThread::Open();
     EXPECT_FALSE(ran);
 }
 
 TEST(VessraServices, AWorkerMayOwnAStopwatchWhileFramesRun)
 {
-    InstallServices();
+    const Testing::InstalledServices services;
     Testing::Await(Engine::ThreadPool::Run([] {
         for (int turn = 0; turn < 5; ++turn)
             for (const auto stopwatch = VessraServices::FuzzyStopwatchFactory().Create(); stopwatch->Elapsed() == 0ms;)
