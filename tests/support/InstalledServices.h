@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/platform/Platform.h"
 #include "vessra/core/services/DefaultVessraServicesFactory.h"
 #include "vessra/core/services/VessraServices.h"
 
@@ -7,6 +8,17 @@
 
 namespace Testing
 {
+
+/// The device as one case sees it, put back as a fresh process has it when the case ends. The services read it when
+/// they are installed, so it is declared before them.
+class InstalledDevice
+{
+public:
+    explicit InstalledDevice(Engine::DeviceFacts facts) { Engine::Platform::Install(std::move(facts)); }
+    InstalledDevice(const InstalledDevice&) = delete;
+    InstalledDevice& operator=(const InstalledDevice&) = delete;
+    ~InstalledDevice() { Engine::Platform::Install(Engine::DeviceFacts{}); }
+};
 
 /// The backend client's services for one case: installed from `factory`, and uninstalled when the case ends, so that
 /// the next case installs its own. A member declared before all that uses them, since it must go last.
@@ -21,6 +33,17 @@ public:
     InstalledServices(const InstalledServices&) = delete;
     InstalledServices& operator=(const InstalledServices&) = delete;
     ~InstalledServices() { Corvana::Vessra::VessraServices::Dispose(); }
+};
+
+/// Uninstalls, when the case ends, the services that the context factory installed for it. A member declared before
+/// all that uses them.
+class ServicesUninstalled
+{
+public:
+    ServicesUninstalled() = default;
+    ServicesUninstalled(const ServicesUninstalled&) = delete;
+    ServicesUninstalled& operator=(const ServicesUninstalled&) = delete;
+    ~ServicesUninstalled() { Corvana::Vessra::VessraServices::Dispose(); }
 };
 
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/net/NetworkClock.h"
 #include "engine/storage/BuildSettings.h"
+#include "support/KeptBuildSettings.h"
 #include "support/Stepping.h"
 #include "support/TempFolder.h"
 #include "vessra/core/config/VessraConfig.h"
@@ -29,12 +30,14 @@ namespace Testing
 /// For `INSTANTIATE_TEST_SUITE_P(, Suite, testing::ValuesIn(EVERY_WIRE), testing::PrintToStringParamName())`.
 inline constexpr std::array EVERY_WIRE = {Backend::Wire::Kcp, Backend::Wire::WebSocket, Backend::Wire::Https};
 
-/// A running backend with no accounts yet, on the game's date. The build settings of this process point at it, so a
-/// client with the default configuration finds it on every wire.
-class TestBackend : private TempFolder, public Backend::LocalBackend
+/// A running backend with no accounts yet, on the game's date. The build settings of this process point at it while it
+/// lives, so a client with the default configuration finds it on every wire.
+class TestBackend : private KeptBuildSettings, private TempFolder, public Backend::LocalBackend
 {
 public:
-    explicit TestBackend(Backend::Options options = {}) : LocalBackend(Completed(std::move(options), Path()))
+    explicit TestBackend(Backend::Options options = {})
+        : KeptBuildSettings{"reachability", "housing", "http", "vessra"},
+          LocalBackend(Completed(std::move(options), Path()))
     {
         Engine::BuildSettings::Merge(ClientSettings());
     }

@@ -4,9 +4,10 @@
 #include "engine/core/platform/Platform.h"
 #include "engine/storage/BuildSettings.h"
 #include "framework/util/SharedPrefs.h"
+#include "support/InstalledServices.h"
+#include "support/KeptBuildSettings.h"
 #include "vessra/core/config/TablesConfig.h"
 #include "vessra/core/services/DefaultVessraServicesFactory.h"
-#include "vessra/core/services/VessraServices.h"
 
 #include <gmock/gmock.h>
 
@@ -27,11 +28,11 @@ const VessraProjectInfo DEV{"bingo", "key", VessraProjectMode::Dev};
 class Configuration : public testing::Test
 {
 protected:
-    Configuration()
-    {
-        Engine::Platform::Install(Engine::DeviceFacts{"com.example.app", "2.1", "Linux", "device-30"});
-        VessraServices::Initialize(std::make_shared<DefaultVessraServicesFactory>());
-    }
+    ~Configuration() override { TablesConfig::ResetTablesUrls(); }
+
+    const Testing::KeptBuildSettings settings{"vessra"};
+    const Testing::InstalledDevice device{{"com.example.app", "2.1", "Linux", "device-30"}};
+    const Testing::InstalledServices services;
 
     static std::unique_ptr<VessraConfig> Make(const Json& data, const VessraProjectInfo& project = LIVE,
                                               int context = 0)
@@ -175,7 +176,7 @@ TEST(AppInfo, DescribesTheDeviceWhenTheApplicationKnowsIt)
     {
         std::shared_ptr<IApplicationInfo> CreateApplicationInfo() override { return std::make_shared<Phone>(); }
     };
-    VessraServices::Initialize(std::make_shared<Services>());
+    const Testing::InstalledServices services(std::make_shared<Services>());
 
     VessraConfig config(0);
     config.Initialize(LIVE);

@@ -2,6 +2,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Folders.h"
 #include "support/FullDisk.h"
+#include "support/InstalledServices.h"
 #include "support/LogCapture.h"
 #include "support/PatientBackend.h"
 #include "vessra/api/tables/VessraTables.h"
@@ -51,13 +52,17 @@ protected:
                                                             {"name":"old","version":5},{"name":"Levels"},7]})");
         Write(package / "5_levels.jsongz", File(PACKAGED));
         Write(package / "5_levels2.jsongz", File(PACKAGED));
-        VessraServices::Initialize(std::make_shared<DefaultVessraServicesFactory>());
         VessraServices::Analytics().SetTracker(this);
         backend.MakeConfig();
         TablesConfig::SetVersioning(Default);
     }
 
-    ~TablesLoading() override { VessraServices::Analytics().SetTracker(nullptr); }
+    ~TablesLoading() override
+    {
+        VessraServices::Analytics().SetTracker(nullptr);
+        TablesConfig::SetVersioning(Default);
+        Engine::Folders::SetPackaged(packaged);
+    }
 
     static void Write(const std::filesystem::path& file, std::string_view content)
     {
@@ -94,6 +99,8 @@ protected:
         return names;
     }
 
+    const std::filesystem::path packaged = Engine::Folders::Packaged();
+    const Testing::InstalledServices services;
     Testing::TempStorage storage;
     Testing::TempFolder package;
     Testing::PatientBackend backend;
