@@ -2,7 +2,7 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scope.h"
-#include "engine/core/platform/Platform.h"
+#include "support/InstalledServices.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "vessra/api/context/VessraApiContextFactory.h"
@@ -63,7 +63,6 @@ protected:
 
     ScriptedContext()
     {
-        Engine::Platform::Install(Engine::DeviceFacts{.UniqueIdentifier = "device"});
         Corvana::Vessra::Api::VessraApiContextFactory factory([this](auto, auto config, auto& analytics) {
             ++connectionAttempts;
             return wire = std::make_shared<ScriptedTransport>(std::move(config), analytics);
@@ -74,6 +73,12 @@ protected:
         context->Config().ServerHttpUrls().clear();
         // Every connection starts loading the tables, which must not reach for the network.
         Corvana::Vessra::TablesConfig::SetVersioning(Corvana::Vessra::TablesConfig::VersionsResolution::ForceBuiltIn);
+    }
+
+    ~ScriptedContext() override
+    {
+        context.reset();
+        Corvana::Vessra::TablesConfig::SetVersioning(Corvana::Vessra::TablesConfig::VersionsResolution::Default);
     }
 
     void TearDown() override { EXPECT_THAT(log.Exceptions(), testing::IsEmpty()); }
@@ -135,6 +140,8 @@ protected:
         std::shared_ptr(wire)->RaiseReceived(Corvana::Vessra::VessraObject::FromLibraryJSONString(envelope.dump()));
     }
 
+    const InstalledDevice device{{.UniqueIdentifier = "device"}};
+    const ServicesUninstalled services;
     TempStorage storage;
     LogCapture log;
     Corvana::Vessra::CredentialStore credentials{0};

@@ -1,10 +1,10 @@
-#include "engine/core/platform/Platform.h"
 #include "engine/storage/Preferences.h"
 #include "monetization/analytics/BasicAnalyticsTracker.h"
 #include "monetization/analytics/product/ProductAnalyticsTracker.h"
 #include "sdk/local/StandIns.h"
 #include "sdk/local/Trackers.h"
 #include "support/FakeConfig.h"
+#include "support/InstalledServices.h"
 #include "support/LogCapture.h"
 #include "support/PatientBackend.h"
 #include "vessra/api/context/VessraApiContextFactory.h"
@@ -27,7 +27,6 @@ class Account : public testing::TestWithParam<Backend::Wire>
 protected:
     Account()
     {
-        Engine::Platform::Install(Engine::DeviceFacts{.UniqueIdentifier = "device"});
         Sdk::Local::StandIns::Install().AdvertisingId.Id.reset();
         backend.CreateAccount("dvid", "somebody else's device");
     }
@@ -59,6 +58,8 @@ protected:
         return coins.value_or(-1);
     }
 
+    const Testing::InstalledDevice device{{.UniqueIdentifier = "device"}};
+    const Testing::ServicesUninstalled services;
     Testing::LogCapture log;
     Testing::PatientBackend backend;
     std::optional<Testing::TempStorage> storage{std::in_place};

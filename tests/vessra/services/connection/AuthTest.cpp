@@ -27,6 +27,13 @@ protected:
         Auth().LoginSucceeded.Add(scope, [this] { ++logins; });
     }
 
+    // A player logged in to the social network would be so in the next case too, before its bindings start.
+    ~Login() override
+    {
+        context.reset();
+        Corvana::Social::SocialNetworkProvider::DeleteInstance();
+    }
+
     void AwaitRegistration()
     {
         ASSERT_TRUE(Testing::StepUntil([&] { return !Sent("auth.registerAndLogin").empty(); }, {}));
@@ -256,7 +263,8 @@ class DeviceId : public testing::TestWithParam<std::pair<std::string, std::strin
 
 TEST_P(DeviceId, IsTheIdentifierOrItsHashWhenTooLong)
 {
-    Engine::Platform::Install(Engine::DeviceFacts{.UniqueIdentifier = GetParam().first});
+    const Testing::InstalledDevice device{{.UniqueIdentifier = GetParam().first}};
+    const Testing::ServicesUninstalled services;
     Api::VessraApiContextFactory().CreateContext(0);
 
     std::optional<std::string> id;
