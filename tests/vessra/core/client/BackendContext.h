@@ -12,7 +12,7 @@
 namespace Testing
 {
 
-/// The backend client's default services, with an analytics hub that remembers what it is told.
+/// The backend client's default services, with an analytics hub that remembers what it is told, for one case.
 class BackendContext : public testing::Test
 {
 protected:
@@ -43,7 +43,11 @@ protected:
         Services::Analytics().SetTracker(&hub);
     }
 
-    ~BackendContext() override { Services::Analytics().SetTracker(nullptr); }
+    ~BackendContext() override
+    {
+        Services::Analytics().SetTracker(nullptr);
+        Services::Dispose();
+    }
 
     static Corvana::Vessra::VessraAnalyticsTracker& Tracker() { return Services::Analytics().GetTracker(0); }
 
