@@ -1,9 +1,8 @@
 #include "vessra/core/transport/kcp/KcpConnection.h"
 
 #include "support/FakeDatagramSocket.h"
+#include "support/InstalledServices.h"
 #include "support/LogCapture.h"
-#include "vessra/core/services/DefaultVessraServicesFactory.h"
-#include "vessra/core/services/VessraServices.h"
 
 #include <gmock/gmock.h>
 
@@ -29,7 +28,7 @@ Bytes operator+(Bytes left, const Bytes& right)
 class KcpConnectionTest : public testing::Test
 {
 protected:
-    KcpConnectionTest() { VessraServices::Initialize(std::make_shared<DefaultVessraServicesFactory>()); }
+    const Testing::InstalledServices services;
 
     void Create()
     {

@@ -1,9 +1,9 @@
 #include "engine/core/ThreadPool.h"
+#include "support/InstalledServices.h"
 #include "support/LogCapture.h"
 #include "support/TestBackend.h"
 #include "vessra/core/client/VessraClient.h"
 #include "vessra/core/config/VessraPrefs.h"
-#include "vessra/core/services/DefaultVessraServicesFactory.h"
 #include "vessra/core/services/VessraAnalyticsTracker.h"
 #include "vessra/core/services/VessraServices.h"
 #include "vessra/core/transport/websocket/WebSocketTransport.h"
@@ -56,7 +56,6 @@ class Sockets : public testing::Test
 protected:
     Sockets()
     {
-        VessraServices::Initialize(std::make_shared<DefaultVessraServicesFactory>());
         backend.AnswerWith("test.echo",
                            [](const Backend::Request& request) { return Backend::Reply::Ok(request.data); });
     }
@@ -117,6 +116,7 @@ protected:
         return std::ranges::count_if(log.Lines(), [&](auto& line) { return line.find(text) != line.npos; });
     }
 
+    const Testing::InstalledServices services;
     Testing::LogCapture log;
     Testing::TestBackend backend;
     std::optional<VessraClient> client;
