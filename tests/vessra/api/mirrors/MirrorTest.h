@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/platform/Platform.h"
+#include "support/InstalledServices.h"
 #include "support/LogCapture.h"
 #include "support/PatientBackend.h"
 #include "vessra/api/context/BaseVessraApiContext.h"
@@ -22,11 +22,7 @@ class MirrorTest : public testing::Test, private Api::AbstractVessraApiContextFa
 protected:
     using Json = Engine::Json;
 
-    void SetUp() override
-    {
-        Engine::Platform::Install(Engine::DeviceFacts{.UniqueIdentifier = "device"});
-        context = std::static_pointer_cast<Api::BaseVessraApiContext>(CreateContext(0));
-    }
+    void SetUp() override { context = std::static_pointer_cast<Api::BaseVessraApiContext>(CreateContext(0)); }
 
     void LoadTable(std::string_view file)
     {
@@ -76,6 +72,8 @@ protected:
         return sent;
     }
 
+    const InstalledDevice device{{.UniqueIdentifier = "device"}};
+    const ServicesUninstalled services;
     TempStorage storage;
     LogCapture log;
     PatientBackend backend;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/InstalledServices.h"
 #include "support/LogCapture.h"
 #include "support/PatientBackend.h"
 #include "vessra/api/attributes/UserAttributes.h"
@@ -21,6 +22,12 @@ protected:
     explicit LoggedIn(Backend::Wire wire = Backend::Wire::WebSocket) : _wire(wire)
     {
         Corvana::Vessra::LogRecorder::Restart();
+    }
+
+    ~LoggedIn() override
+    {
+        context.reset();
+        Engine::Time::SetScale(_timeScale);
     }
 
     void SetUp() override { Start(); }
@@ -54,6 +61,7 @@ protected:
         ASSERT_TRUE(AwaitBackend([&] { return answered; }));
     }
 
+    const ServicesUninstalled services;
     TempStorage storage;
     PatientBackend backend;
     LogCapture log;
@@ -61,6 +69,7 @@ protected:
     std::shared_ptr<Corvana::Vessra::Api::VessraApiContext> context;
 
 private:
+    float _timeScale = Engine::Time::Scale();
     Backend::Wire _wire;
     Engine::Scope _scope;
 };
