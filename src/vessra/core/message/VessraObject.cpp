@@ -85,6 +85,8 @@ void VessraObject::Clear()
 
 void VessraObject::Dispose()
 {
+    // The entries are taken out before the nested records are disposed, so that a nested record that holds this one in
+    // turn finds it empty, and disposing a cycle ends instead of going round it until the stack runs out.
     const auto entries = std::exchange(_entries, {});
     _index.clear();
     for (const auto& entry : entries)

@@ -46,6 +46,8 @@ public:
     {
     }
 
+    // An enumeration is kept as its number, so that every writer sends the value and it reads back as the same member;
+    // written as null, it would reach the server as nothing and come back absent.
     template <typename T>
         requires std::is_enum_v<T>
     VessraValue(T member) : VessraValue(static_cast<std::underlying_type_t<T>>(member))

@@ -57,6 +57,8 @@ Task<bool> VessraTableFileLoader::LoadAsync(VessraTableBase& table, std::string 
     if (!Engine::FileExists(path))
         co_return false;
 
+    // A cache file that cannot be read fails only this source, as a damaged one does: failing the table would keep it
+    // from the packaged copy and the network on this start and, as long as the file stays, on every later one.
     if (const auto content = Engine::ReadFile(path))
     {
         if (co_await VessraTableGZipReader::TryReadAsync(table, Engine::ToBytes(*content)))

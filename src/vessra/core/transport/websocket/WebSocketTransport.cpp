@@ -96,6 +96,8 @@ void WebSocketTransport::Connect()
     }
     catch (const std::exception& error)
     {
+        // A connect that throws reports neither an opening nor a close of its own. Reported as a close, it sends the
+        // client on to the next address instead of leaving it waiting for ever on one that never opens.
         _logger->LogTrace("Failed to connect to {url} - {error}", url, error.what());
         OnWebSocketClosed();
     }
