@@ -56,7 +56,7 @@ TEST(VessraServices, ClosingTheMainThreadReleasesAWaitingWorker)
     std::thread worker([&] { VessraServices::MainThreadRunner().RunInMainThread([&] { ran = true; }); });
     MainThread::Close();
     worker.join();
-    MainThread::Open();
+    MainThread::Reopen();
     EXPECT_FALSE(ran);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/net/Compression.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Folders.h"
+#include "framework/util/files/StreamingAssetsReader.h"
 #include "support/FullDisk.h"
 #include "support/InstalledServices.h"
 #include "support/LogCapture.h"
@@ -47,6 +48,7 @@ protected:
     TablesLoading()
     {
         Engine::Folders::SetPackaged(package.Path());
+        Framework::StreamingAssetsReader::Reset();
         Write(package / "vessra_tables.json",
               R"({"tables":[{"name":"Levels","version":5},{"name":"Levels2","version":5},
                                                             {"name":"old","version":5},{"name":"Levels"},7]})");
@@ -62,6 +64,7 @@ protected:
         VessraServices::Analytics().SetTracker(nullptr);
         TablesConfig::SetVersioning(Default);
         Engine::Folders::SetPackaged(packaged);
+        Framework::StreamingAssetsReader::Reset();
     }
 
     static void Write(const std::filesystem::path& file, std::string_view content)
