@@ -17,11 +17,13 @@ namespace
 class Targets : public Engine::Scoped
 {
 public:
-    Targets() { Engine::Application::OnQuitting().Add(this, &Targets::DisposeTargets); }
-
+    // A quit unsubscribes, and the first target after it subscribes again, so that a run started anew in the same
+    // process has its contexts disposed at its own quit too.
     void Add(std::weak_ptr<Framework::IDisposable> target)
     {
         const std::scoped_lock lock(_lock);
+        if (!std::exchange(_subscribed, true))
+            Engine::Application::OnQuitting().Add(this, &Targets::DisposeTargets);
         _targets.push_back(std::move(target));
     }
 
@@ -30,6 +32,7 @@ private:
     {
         GetScope().Clear();
         std::unique_lock lock(_lock);
+        _subscribed = false;
         const auto targets = std::exchange(_targets, {});
         lock.unlock();
 
@@ -41,6 +44,7 @@ private:
     }
 
     std::mutex _lock;
+    bool _subscribed = false;
     std::vector<std::weak_ptr<Framework::IDisposable>> _targets;
 };
 
