@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scope.h"
 #include "support/InstalledServices.h"
 #include "support/LogCapture.h"
+#include "support/Stepping.h"
 #include "support/TempFolder.h"
 #include "vessra/api/context/VessraApiContextFactory.h"
 #include "vessra/core/config/TablesConfig.h"
@@ -75,10 +77,13 @@ protected:
         Corvana::Vessra::TablesConfig::SetVersioning(Corvana::Vessra::TablesConfig::VersionsResolution::ForceBuiltIn);
     }
 
+    // A job of this case that is still reading the platform's stand-ins would meet the next case's.
     ~ScriptedContext() override
     {
+        EXPECT_TRUE(FinishBackgroundWork());
         context.reset();
         Corvana::Vessra::TablesConfig::SetVersioning(Corvana::Vessra::TablesConfig::VersionsResolution::Default);
+        Engine::Application::Reset();
     }
 
     void TearDown() override { EXPECT_THAT(log.Exceptions(), testing::IsEmpty()); }

@@ -33,6 +33,7 @@ protected:
 
     void TearDown() override
     {
+        EXPECT_TRUE(Testing::FinishBackgroundWork());
         context.reset();
         EXPECT_THAT(log.Exceptions(), IsEmpty());
     }
