@@ -3,8 +3,7 @@
 #include "backend/LocalBackend.h"
 #include "engine/core/Time.h"
 #include "engine/net/NetworkClock.h"
-#include "engine/storage/BuildSettings.h"
-#include "support/KeptBuildSettings.h"
+#include "support/Environment.h"
 #include "support/Stepping.h"
 #include "support/TempFolder.h"
 #include "vessra/core/config/VessraConfig.h"
@@ -32,15 +31,10 @@ inline constexpr std::array EVERY_WIRE = {Backend::Wire::Kcp, Backend::Wire::Web
 
 /// A running backend with no accounts yet, on the game's date. The build settings of this process point at it while it
 /// lives, so a client with the default configuration finds it on every wire.
-class TestBackend : private KeptBuildSettings, private TempFolder, public Backend::LocalBackend
+class TestBackend : private TempFolder, public Backend::LocalBackend
 {
 public:
-    explicit TestBackend(Backend::Options options = {})
-        : KeptBuildSettings{"reachability", "housing", "http", "vessra"},
-          LocalBackend(Completed(std::move(options), Path()))
-    {
-        Engine::BuildSettings::Merge(ClientSettings());
-    }
+    explicit TestBackend(Backend::Options options = {}) : LocalBackend(Completed(std::move(options), Path())) {}
 
     const std::filesystem::path& DataFolder() const { return Path(); }
     Corvana::Vessra::VessraProjectInfo Project() const { return {"bingo", ClientKey()}; }
@@ -60,6 +54,8 @@ private:
         options.unixSeconds = Engine::Time::UnixSeconds;
         return options;
     }
+
+    const ScopedSettings _settings{ClientSettings()};
 };
 
 /// Waits for the backend with the game's clocks standing still, so that none of the game's time-outs can strike.

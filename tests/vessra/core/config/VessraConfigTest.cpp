@@ -2,10 +2,9 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/platform/Platform.h"
-#include "engine/storage/BuildSettings.h"
 #include "framework/util/SharedPrefs.h"
+#include "support/Environment.h"
 #include "support/InstalledServices.h"
-#include "support/KeptBuildSettings.h"
 #include "vessra/core/config/TablesConfig.h"
 #include "vessra/core/services/DefaultVessraServicesFactory.h"
 
@@ -30,7 +29,6 @@ class Configuration : public testing::Test
 protected:
     ~Configuration() override { TablesConfig::ResetTablesUrls(); }
 
-    const Testing::KeptBuildSettings settings{"vessra"};
     const Testing::InstalledDevice device{{"com.example.app", "2.1", "Linux", "device-30"}};
     const Testing::InstalledServices services;
 
@@ -106,7 +104,7 @@ TEST_F(Configuration, ReadsTheLogAndCompressionSections)
 
 TEST_F(Configuration, FallsBackToTheBuildsHostsWhenNoAddressIsUsable)
 {
-    Engine::BuildSettings::Merge(Json::parse(R"({"vessra":{"hosts":{
+    const Testing::ScopedSettings hosts(Json::parse(R"({"vessra":{"hosts":{
         "live":{"udp":"u","backend":"b:8443","proxy":"p","second":"s","secondProxy":"sp","log":"l"},
         "dev":{"udp":"127.0.0.1:4000","backend":"d"}}}})"));
 
@@ -185,7 +183,7 @@ TEST(AppInfo, DescribesTheDeviceWhenTheApplicationKnowsIt)
 
 TEST_F(Configuration, TableAddressesFollowTheProjectsModeAndWrapAround)
 {
-    Engine::BuildSettings::Merge(
+    const Testing::ScopedSettings hosts(
         Json::parse(R"({"vessra":{"hosts":{"live":{"static":"a","staticNoProxy":"b","staticThird":"c"}}}})"));
     EXPECT_EQ(With("vessraDev", "true")->Project().Mode, VessraProjectMode::Dev);
     for (const auto* host : {"a", "b", "c", "a"})
