@@ -42,9 +42,7 @@ GameInstance::~GameInstance()
     Corvana::Social::SocialNetworkProvider::DeleteInstance();
     Corvana::Social::SocialProvider::ClearProfileCache();
     Corvana::Framework::ATT::ATTGate::Reset();
-    // An ad that was still open has stopped the game's clock.
     Corvana::Framework::AdTimeScaleController::Reset();
-    Time::SetScale(1);
     Application::Reset();
 }
 

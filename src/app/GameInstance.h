@@ -9,7 +9,7 @@ namespace App
 {
 
 /// The running game, from its start scene to an orderly end. It needs the Qt application, the data folder and the
-/// platform's services, and somebody to step it. A process runs at most one.
+/// platform's services, and somebody to step it. A process runs one at a time; another may follow once it has ended.
 class GameInstance
 {
 public:

@@ -60,6 +60,12 @@ void AbstractFullscreenAd::OnAdClosed(const AdImpressionInfo& info)
     Track(&StatusTracker::TrackAdClosed, AdShownAnalyticsEventProperties(info));
 }
 
+AbstractFullscreenAd::~AbstractFullscreenAd()
+{
+    if (_isShowing)
+        AdTimeScaleController::Restore();
+}
+
 void AbstractFullscreenAd::InvokeInternalShow()
 {
     AdImpressionInfo info;

@@ -15,6 +15,10 @@ namespace Corvana::Framework
 class AbstractFullscreenAd : public AbstractAd, public virtual IFullscreenAd
 {
 public:
+    /// One that goes while on screen sets the game's time going, as its close would, or the time would stay stopped
+    /// for a game made again in the process.
+    ~AbstractFullscreenAd() override;
+
     bool IsReady() const override { return InternalGetReady(); }
     void Init() override;
     void Load() override;

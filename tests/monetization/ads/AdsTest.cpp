@@ -319,17 +319,28 @@ TEST_F(AdsTest, ComingBackShowsAnInterstitialUnlessSpared)
     EXPECT_EQ(Time::Scale(), 0);
 }
 
-TEST_F(AdsTest, StandInsThatGoWhileAnAdCoversTheGameLetItGoOn)
+TEST_F(AdsTest, AnAdOrAConsentFormThatGoesWhileUpLetsTheGameGoOn)
 {
     StartReady();
     ASSERT_TRUE(ShowInterstitial());
     Advance(1);
     ASSERT_TRUE(Application::IsPaused());
+    ASSERT_EQ(Time::Scale(), 0);
 
+    // As when the game ends under an ad and is made again in the same process.
     scope.Clear();
     ads.reset();
     Sdk::Local::StandIns::Install();
-    EXPECT_FALSE(Application::IsPaused()) << "as when the game starts again in the same process";
+    EXPECT_FALSE(Application::IsPaused());
+    EXPECT_EQ(Time::Scale(), 1);
+
+    std::optional<Ads::ConsentService> asking(std::in_place, nullptr);
+    asking->RequestConsentInformation(nullptr);
+    Advance(1);
+    ASSERT_TRUE(Sdks().Consent.Screen.IsOpen());
+    ASSERT_EQ(Time::Scale(), 0);
+    asking.reset();
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(AdsTest, AFailedDisplayAnswersItsCallerAndLoadsAgain)

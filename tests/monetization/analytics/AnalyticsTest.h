@@ -2,7 +2,6 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Scope.h"
-#include "monetization/analytics/abtesting/ABTesting.h"
 #include "monetization/analytics/contracts/AdAnalytics.h"
 #include "monetization/analytics/contracts/PurchasingAnalytics.h"
 #include "monetization/platform/att/ATTGate.h"
@@ -50,7 +49,7 @@ inline auto Has(const char* json)
 }
 
 /// A fresh installation with the trackers' stand-ins, and a view of what they write to the journal. Afterwards the
-/// process's work, A/B tests, tracking answer, stand-ins and date are as they were.
+/// process's work, backend services, tracking answer, stand-ins and date are as they were.
 class AnalyticsTest : public testing::Test
 {
 protected:
@@ -64,7 +63,6 @@ protected:
     {
         Engine::Scope::Global().Clear();
         Vessra::VessraServices::Dispose();
-        ABTesting::Reset();
         ATT::ATTGate::Reset();
         Sdk::Local::UninstallTrackers();
         Sdk::Install<Sdk::ISocialNetwork>(nullptr);

@@ -2,6 +2,7 @@
 #include "engine/storage/Preferences.h"
 #include "monetization/analytics/BasicAnalyticsTracker.h"
 #include "monetization/analytics/abtesting/ABTestAssigner.h"
+#include "monetization/analytics/abtesting/ABTesting.h"
 #include "support/FakeConfig.h"
 #include "vessra/core/services/DefaultVessraServicesFactory.h"
 #include "vessra/core/services/VessraServices.h"
@@ -187,6 +188,18 @@ TEST_F(Hub, ReportsATestValueOnceAndAgainWhenItChanges)
     EXPECT_EQ(reported({{"test_name", "spring"}, {"test_pace", 2}, {"abtests", abTests}}),
               (TestValues{{"test_pace", "3"}}));
     EXPECT_EQ(Preferences::GetString("Analytics.ABTests"), R"({"test_name":"spring","test_pace":"3"})");
+}
+
+TEST_F(Hub, ALaunchHoldsEachTestOnce)
+{
+    const auto testsOf = [](const Json& values) {
+        Launch run;
+        run.config.Deliver(values);
+        return ABTesting::Tests().size();
+    };
+    const auto abTests = R"([{"name": "test_pace", "active": false, "variations": [{"value": "3"}, {"value": "4"}]}])";
+    EXPECT_EQ(testsOf({{"abtests", abTests}}), 1u);
+    EXPECT_EQ(testsOf({{"abtests", abTests}}), 1u) << "as in a game made again in the process";
 }
 
 TEST_F(Hub, TheActivationEventWaitsForTheGateInGameTime)

@@ -49,6 +49,12 @@ void ConsentService::Describe(Descriptor<ConsentService>& type)
 
 ConsentService::ConsentService(IConsentTracker* analyticsTracker) : _analyticsTracker(analyticsTracker) {}
 
+ConsentService::~ConsentService()
+{
+    if (_formShown)
+        AdTimeScaleController::Restore();
+}
+
 void ConsentService::RequestConsentInformation(std::function<void()> callback)
 {
     if (callback)
@@ -80,12 +86,14 @@ void ConsentService::OnFormLoaded(const Error& error)
     if (error)
         return Finish(error);
     AdTimeScaleController::Zero();
+    _formShown = true;
     Form().ShowForm(Then(&ConsentService::OnFormDismissed));
 }
 
 void ConsentService::OnFormDismissed(const Error& error)
 {
     Console::Info("[ConsentService] ConsentForm dismissed callback");
+    _formShown = false;
     AdTimeScaleController::Restore();
     Finish(error);
 }

@@ -18,6 +18,8 @@ public:
 
     /// `analyticsTracker` may be null.
     explicit ConsentService(IConsentTracker* analyticsTracker);
+    /// One that goes while its form is up sets the game's time going, as the form's dismissal would.
+    ~ConsentService() override;
 
     void RequestConsentInformation(std::function<void()> callback) override;
 
@@ -33,6 +35,7 @@ private:
 
     IConsentTracker* _analyticsTracker;
     bool _requested = false;
+    bool _formShown = false;
     CallbackWrapper _callback;
     Engine::Scope _scope;
 };

@@ -5,6 +5,11 @@
 namespace Corvana::Framework
 {
 
+ABTestAssigner::~ABTestAssigner()
+{
+    ABTesting::Reset();
+}
+
 std::vector<ABTestChoice> ABTestAssigner::Assign(const std::string& json)
 {
     ABTesting::AddFromJson(json);

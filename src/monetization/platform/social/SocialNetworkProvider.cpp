@@ -49,12 +49,9 @@ Json PictureOf(const Json& member)
     return member.contains(place) && member[place].is_object() ? member[place] : Json::object();
 }
 
-}
-
-namespace
-{
 std::mutex instanceMutex;
 SocialNetworkProvider* theInstance = nullptr;
+
 }
 
 SocialNetworkProvider* SocialNetworkProvider::GetInstance(bool create)
