@@ -8,9 +8,6 @@
 #include "engine/storage/Preferences.h"
 #include "game/shell/routines/RoutineController.h"
 #include "game/shell/services/RunReset.h"
-#include "monetization/ads/AdTimeScaleController.h"
-#include "monetization/platform/att/ATTGate.h"
-#include "monetization/platform/social/SocialNetworkProvider.h"
 
 #include <utility>
 
@@ -37,13 +34,7 @@ GameInstance::~GameInstance()
     _stage.reset();
     FrameLoop::ShutDown();
 
-    // What outlives the scenes goes back to how the process began, so that another run can start in it.
     ResetAfterRun();
-    Corvana::Social::SocialNetworkProvider::DeleteInstance();
-    Corvana::Social::SocialProvider::ClearProfileCache();
-    Corvana::Framework::ATT::ATTGate::Reset();
-    Corvana::Framework::AdTimeScaleController::Reset();
-    Application::Reset();
 }
 
 void GameInstance::Step(Seconds length)

@@ -102,6 +102,20 @@ TEST_F(Lands, TheChoiceCountsTheTicketsOnlyUntilItHasUnlockedTheLands)
     }
 }
 
+TEST_F(Lands, TheNextGameInTheProcessStartsTheBarAtTheTicketsItHas)
+{
+    OpenMenuWith(100);
+    Play("tap LandsButton\n wait ChooseMapPopup\n advance 2\n back\n wait-gone ChooseMapPopup");
+    session.Quit();
+
+    Playtest::Session next;
+    Playtest::Run(next, "set PolicyApproved 1\n set TutorialGameCompleted 1\n set Persistent_bingoPoints 1");
+    Engine::Preferences::SetInt("Persistent_dailyBonusReceivedTS", static_cast<int>(Engine::Time::UnixSeconds()));
+    Playtest::Run(next, "config landsTicketsTotal 500\n set Persistent_landsTicketsCount 480\n wait LandsButton\n"
+                        " tap LandsButton\n wait ChooseMapPopup");
+    EXPECT_EQ(Engine::Popups::Topmost()->property("progress").toDouble(), 480);
+}
+
 TEST_F(Lands, TheLandsTitleKeepsClearOfTheHelpButtonInEveryLanguage)
 {
     OpenMenuWith(0);

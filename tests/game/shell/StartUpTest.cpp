@@ -16,6 +16,7 @@
 #include "game/shell/services/Services.h"
 #include "sdk/local/StandIns.h"
 #include "support/FullDisk.h"
+#include "support/KeptDate.h"
 
 #include <algorithm>
 #include <regex>
@@ -140,8 +141,7 @@ TEST_F(GuardedWrites, AskOnceForSpaceAndAreTriedAgain)
     EXPECT_EQ(retries, 1);
 }
 
-/// Without a game: the preferences live in memory, and they and the player data are forgotten afterwards. The date
-/// is put back too, though the real time that a case skips stays skipped.
+/// Without a game: the preferences live in memory, and they, the player data and the date are put back afterwards.
 class PreferenceChecks : public testing::Test
 {
 protected:
@@ -149,11 +149,10 @@ protected:
     {
         UserData::DestroyInstance();
         Preferences::Close();
-        Time::SetUtcNow(_dateAtZero + std::chrono::round<std::chrono::microseconds>(Time::Real()));
     }
 
 private:
-    const UtcTime _dateAtZero = Time::UtcNow() - std::chrono::round<std::chrono::microseconds>(Time::Real());
+    const Testing::KeptDate _date;
 };
 
 TEST_F(PreferenceChecks, AdsNeedThePolicyAndNoPurchase)

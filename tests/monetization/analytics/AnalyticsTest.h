@@ -8,6 +8,7 @@
 #include "sdk/Installed.h"
 #include "sdk/local/SocialNetwork.h"
 #include "sdk/local/Trackers.h"
+#include "support/KeptDate.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "vessra/core/services/VessraServices.h"
@@ -66,7 +67,6 @@ protected:
         ATT::ATTGate::Reset();
         Sdk::Local::UninstallTrackers();
         Sdk::Install<Sdk::ISocialNetwork>(nullptr);
-        Engine::Time::SetUtcNow(_dateAtZero + std::chrono::round<std::chrono::microseconds>(Engine::Time::Real()));
     }
 
     static void OpenGate()
@@ -146,8 +146,7 @@ private:
 
     std::vector<Json> _entries;
     std::size_t _seen = 0;
-    Engine::UtcTime _dateAtZero =
-        Engine::Time::UtcNow() - std::chrono::round<std::chrono::microseconds>(Engine::Time::Real());
+    const Testing::KeptDate _date;
 };
 
 }

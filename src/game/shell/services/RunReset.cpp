@@ -1,5 +1,6 @@
 #include "game/shell/services/RunReset.h"
 
+#include "engine/core/Application.h"
 #include "game/meta/chests/DailyBonusController.h"
 #include "game/meta/gallery/ImageLoader.h"
 #include "game/meta/lands/ChooseMapPopup.h"
@@ -10,15 +11,16 @@
 #include "game/shell/events/EventController.h"
 #include "game/shell/notifications/PushServiceManager.h"
 #include "game/shell/player/UserData.h"
-#include "game/shell/routines/RoutineController.h"
 #include "game/shell/start/PerformanceTelemetryInitializer.h"
+#include "monetization/ads/AdTimeScaleController.h"
+#include "monetization/platform/att/ATTGate.h"
+#include "monetization/platform/social/SocialNetworkProvider.h"
 
 namespace App
 {
 
 void ResetAfterRun()
 {
-    RoutineController::Reset();
     EventController::Reset();
     UserData::DestroyInstance();
     AppDataContainer::Reset();
@@ -31,6 +33,11 @@ void ResetAfterRun()
     PredefinedGame::Reset();
     PushServiceManager::Reset();
     PerformanceTelemetryInitializer::Reset();
+    Corvana::Social::SocialNetworkProvider::DeleteInstance();
+    Corvana::Social::SocialProvider::ClearProfileCache();
+    Corvana::Framework::ATT::ATTGate::Reset();
+    Corvana::Framework::AdTimeScaleController::Reset();
+    Engine::Application::Reset();
 }
 
 }
