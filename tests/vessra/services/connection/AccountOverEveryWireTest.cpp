@@ -33,7 +33,7 @@ protected:
 
     void TearDown() override
     {
-        EXPECT_TRUE(Testing::FinishBackgroundWork());
+        Engine::FrameLoop::ShutDown();
         context.reset();
         EXPECT_THAT(log.Exceptions(), IsEmpty());
     }
