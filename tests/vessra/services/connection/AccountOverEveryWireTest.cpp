@@ -35,6 +35,7 @@ protected:
     {
         Engine::FrameLoop::ShutDown();
         context.reset();
+        Sdk::Local::StandIns::Uninstall();
         EXPECT_THAT(log.Exceptions(), IsEmpty());
     }
 
