@@ -5,7 +5,6 @@
 #include "engine/core/Scope.h"
 #include "support/InstalledServices.h"
 #include "support/LogCapture.h"
-#include "support/Stepping.h"
 #include "support/TempFolder.h"
 #include "vessra/api/context/VessraApiContextFactory.h"
 #include "vessra/core/config/TablesConfig.h"
@@ -80,7 +79,7 @@ protected:
     // A job of this case that is still reading the platform's stand-ins would meet the next case's.
     ~ScriptedContext() override
     {
-        EXPECT_TRUE(FinishBackgroundWork());
+        Engine::FrameLoop::ShutDown();
         context.reset();
         Corvana::Vessra::TablesConfig::SetVersioning(Corvana::Vessra::TablesConfig::VersionsResolution::Default);
         Engine::Application::Reset();

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "engine/core/FrameLoop.h"
-#include "engine/core/MainThread.h"
 #include "engine/core/Task.h"
-#include "engine/core/ThreadPool.h"
 
 #include <chrono>
 #include <functional>
@@ -38,16 +36,6 @@ T Await(Engine::Task<T> task, Engine::Seconds frame = Engine::FrameLoop::FRAME)
     if (!StepUntil([&] { return task.IsDone(); }, frame))
         throw std::runtime_error("The task did not end");
     return task.Result();
-}
-
-/// Lets the thread pool end its jobs, with the clocks standing still, and the main thread run what they posted, so that
-/// none of a case's background work reaches into the next one. False if the watchdog ran out.
-inline bool FinishBackgroundWork()
-{
-    if (!StepUntil([] { return Engine::ThreadPool::IsIdle(); }, Engine::Seconds::zero()))
-        return false;
-    Engine::MainThread::RunPosted();
-    return true;
 }
 
 }

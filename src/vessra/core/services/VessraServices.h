@@ -16,7 +16,8 @@ public:
     static void Initialize(std::shared_ptr<IVessraServiceLocatorFactory> factory);
     static bool IsInitialized();
     /// Uninstalls the locator with its services, so that `Initialize` may install another. Main thread, while nothing
-    /// of the client uses them.
+    /// of the client uses them. For cases that share a process but each install their own; the game keeps its locator
+    /// for the process, and a run started anew in it reuses it.
     static void Dispose();
 
     /// These throw `InvalidOperationException` before `Initialize`.

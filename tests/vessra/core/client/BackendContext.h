@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/InstalledServices.h"
 #include "vessra/core/config/VessraConfig.h"
 #include "vessra/core/config/VessraPrefs.h"
 #include "vessra/core/services/DefaultVessraServicesFactory.h"
@@ -38,16 +39,12 @@ protected:
     static constexpr const char* SPARE_HTTP_ADDRESS = "https://spare.invalid/";
 
     explicit BackendContext(std::shared_ptr<Factory> factory = std::make_shared<Factory>())
+        : services(std::move(factory))
     {
-        Services::Initialize(std::move(factory));
         Services::Analytics().SetTracker(&hub);
     }
 
-    ~BackendContext() override
-    {
-        Services::Analytics().SetTracker(nullptr);
-        Services::Dispose();
-    }
+    ~BackendContext() override { Services::Analytics().SetTracker(nullptr); }
 
     static Corvana::Vessra::VessraAnalyticsTracker& Tracker() { return Services::Analytics().GetTracker(0); }
 
@@ -63,6 +60,7 @@ protected:
         return config;
     }
 
+    const InstalledServices services;
     Hub hub;
 };
 

@@ -33,8 +33,9 @@ protected:
 
     void TearDown() override
     {
-        EXPECT_TRUE(Testing::FinishBackgroundWork());
+        Engine::FrameLoop::ShutDown();
         context.reset();
+        Sdk::Local::StandIns::Uninstall();
         EXPECT_THAT(log.Exceptions(), IsEmpty());
     }
 

@@ -27,11 +27,14 @@ protected:
         Auth().LoginSucceeded.Add(scope, [this] { ++logins; });
     }
 
-    // A player logged in to the social network would be so in the next case too, before its bindings start.
+    // A player logged in to the social network would be so in the next case too, before its bindings start. The jobs
+    // that read the stand-ins end before the stand-ins go.
     ~Login() override
     {
+        Engine::FrameLoop::ShutDown();
         context.reset();
         Corvana::Social::SocialNetworkProvider::DeleteInstance();
+        Sdk::Local::StandIns::Uninstall();
     }
 
     void AwaitRegistration()

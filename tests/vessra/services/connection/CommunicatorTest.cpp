@@ -126,6 +126,27 @@ TEST_F(Reconnecting, QuittingDisposesOnceAndWithoutAFailure)
     EXPECT_THAT(failures, IsEmpty());
 }
 
+TEST_F(Reconnecting, EachQuitDisposesInOrderTheContextsMadeSinceTheLast)
+{
+    std::vector<int> disposed;
+    const auto record = [&](const auto& made, int id) {
+        made->Communicator().PreDestroy.Add(scope, [&disposed, id] { disposed.push_back(id); });
+    };
+    record(context, 0);
+    const auto first = Api::VessraApiContextFactory().CreateContext(1);
+    record(first, 1);
+    Engine::Application::NotifyQuitting();
+    EXPECT_THAT(disposed, ElementsAre(0, 1));
+
+    // The process goes on and runs the game anew.
+    Engine::Application::Reset();
+    const auto second = Api::VessraApiContextFactory().CreateContext(2);
+    record(second, 2);
+    EXPECT_FALSE(second->IsDisposed());
+    Engine::Application::NotifyQuitting();
+    EXPECT_THAT(disposed, ElementsAre(0, 1, 2));
+}
+
 class Requests : public Testing::ScriptedContext
 {
 protected:
