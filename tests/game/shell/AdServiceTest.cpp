@@ -2,6 +2,9 @@
 
 #include "ServicesTest.h"
 #include "game/shell/ads/RewardButton.h"
+#include "support/TempFolder.h"
+
+#include <fmt/format.h>
 
 namespace App
 {
@@ -97,7 +100,9 @@ TEST_F(GameAds, WithoutAVideoThePlayerIsToldAndTheCallerFailsAtOnce)
     std::vector<bool> results;
     EXPECT_FALSE(Ads().ShowRewardedVideo([&](bool success) { results.push_back(success); }, "Hint reward"));
     EXPECT_THAT(results, ElementsAre(false));
-    Play("wait PopupNoAdsAvailable/OkButton\nadvance 0.5\nshot no-video.png\nback\nwait-gone PopupNoAdsAvailable 1");
+    const Testing::TempFolder pictures;
+    Play(fmt::format("wait PopupNoAdsAvailable/OkButton\nadvance 0.5\nshot {}\nback\nwait-gone PopupNoAdsAvailable 1",
+                     (pictures / "no-video.png").string()));
 }
 
 class Doubling : public ServicesTest

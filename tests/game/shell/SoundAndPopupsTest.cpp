@@ -10,6 +10,7 @@
 #include "game/shell/player/UserDataConflictResolver.h"
 #include "game/shell/popups/LanguagePopup.h"
 #include "game/shell/popups/RateAppController.h"
+#include "support/TempFolder.h"
 
 #include <fmt/format.h>
 
@@ -81,6 +82,7 @@ TEST_F(CommonPopups, TheMergeQuestionOffersTheSideThatIsAheadFirst)
         const char* button;
         std::pair<int, int> answer;
     };
+    const Testing::TempFolder pictures;
     for (const auto& [current, loaded, popup, button, answer] : {
              Case{3, 7, "Merge1Popup", "AccountButton", {7, 70}},
              Case{3, 7, "Merge1Popup", "DeviceButton", {3, 30}},
@@ -91,7 +93,8 @@ TEST_F(CommonPopups, TheMergeQuestionOffersTheSideThatIsAheadFirst)
         std::vector<std::pair<int, int>> answers;
         resolver->ResolveUserData(current, loaded, current * 10, loaded * 10,
                                   [&](int level, int trueLevel) { answers.emplace_back(level, trueLevel); });
-        Play(fmt::format("wait {0}/{1}\n shot {0}.png\n tap {0}/{1}\n wait-gone {0} 1", popup, button));
+        Play(fmt::format("wait {0}/{1}\n shot {2}\n tap {0}/{1}\n wait-gone {0} 1", popup, button,
+                         (pictures / (std::string(popup) + ".png")).string()));
         EXPECT_THAT(answers, ElementsAre(answer)) << popup << " " << button;
     }
 }
@@ -101,7 +104,8 @@ TEST_F(CommonPopups, ThePickerMarksTheLanguageAndSwitchesIt)
     Start();
     Play("language pt-BR");
     const QQuickItem* picker = Engine::Popups::Show("LanguagePopup");
-    Play("advance 0.5\nshot languages.png\nexpect-text Idioma");
+    const Testing::TempFolder pictures;
+    Play(fmt::format("advance 0.5\nshot {}\nexpect-text Idioma", (pictures / "languages.png").string()));
     EXPECT_TRUE(LanguagePopup::IsShown());
     EXPECT_EQ(picker->property("selected"), "pt-BR");
 

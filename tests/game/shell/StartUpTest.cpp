@@ -17,6 +17,9 @@
 #include "sdk/local/StandIns.h"
 #include "support/FullDisk.h"
 #include "support/KeptDate.h"
+#include "support/TempFolder.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <regex>
@@ -134,7 +137,8 @@ TEST_F(GuardedWrites, AskOnceForSpaceAndAreTriedAgain)
         PlayerPrefsHelper::Instance()->CastNoSpacePopup([&] { ++retries; });
     }
     Preferences::SetInt("Spins", 3);
-    Play("advance 0.3\n shot no-space.png");
+    const Testing::TempFolder pictures;
+    Play(fmt::format("advance 0.3\n shot {}", (pictures / "no-space.png").string()));
     EXPECT_EQ(retries, 0);
 
     Play("tap NoSpacePopup/RetryButton\n wait-gone NoSpacePopup 1\n expect Spins 3\n expect Slots key");
